@@ -1,0 +1,22 @@
+#pragma once
+// The process-wide records, owned by one object that main creates and hands to the main window. Windows
+// receive references; a test builds its own context over a FakePlatform in a temporary folder.
+
+#include "core/DataFolders.h"
+#include "core/Settings.h"
+
+namespace varnix {
+
+class Platform;
+
+struct AppContext {
+    explicit AppContext(Platform &p) : platform(p) {}
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    Platform &platform;
+    DataFolders folders;
+    Settings settings;
+};
+
+} // namespace varnix

@@ -1,0 +1,120 @@
+#pragma once
+// The user's preferences: one record held in memory for the whole run, filled from the defaults and the
+// settings file "Varnix_A.rng" when the main window is created and written back in full when it closes.
+
+#include "core/TextCodec.h"
+#include "core/ULib.h"
+
+#include <QString>
+#include <QStringView>
+#include <QStringList>
+
+#include <array>
+
+namespace varnix {
+
+class Platform;
+struct DataFolders;
+
+inline constexpr QStringView SettingsFileName = u"Varnix_A.rng";
+
+struct Settings {
+    // Window and layout. MainWidth and MainHeight are kept as the right and bottom edges.
+    int MainLeft = -100;
+    int MainTop = -100;
+    int MainRight = -100;  // "MainWidth" in the file
+    int MainBottom = -100; // "MainHeight" in the file
+    int UnderHeight = 296;
+    int FontPanelWidth = 193;
+    int LVLineHeight = 28;
+    std::array<int, 7> LVColWidth{150, 50, 150, 150, 150, 150, 100}; // LVCol1Width … LVCol7Width
+    bool UnderStretchFlg = true;
+    bool ScroBarsFlg = false;
+    bool WordWrapFlg = false;
+
+    // Input and transfer.
+    int TransMode = 1;
+    int InputMode = 1;
+    int TrTimer = 250;
+    int PaTimer = 250;
+    bool AutoPasteFlg = true;
+    bool AutoTransFlg = false;
+    bool TransClearFlg = false;
+    bool HalfFlg = true;
+    bool PhOneInpFlg = false;
+    bool PhTriRevFlg = false;
+
+    // Fonts.
+    QString UsrMainFont = QStringLiteral("GulimChe");
+    int UsrMainFontSize = 18;
+    QString UsrSubFont = QStringLiteral("Segoe UI");
+    int UsrSubFontSize = 16;
+    bool DispFSizeLockFlg = false;
+    int DispMainFSize = 18;
+    int DispSubFSize = 16;
+    int FontMode = 1;
+    int TnMainFontSize = 15;
+    int TnSubFontSize = 14;
+    int TnJpFontSize = 12;
+
+    // Colours (colour values, R + 256·G + 65536·B).
+    ColorValue HanColor = 0xCCCCFF;  // #FFCCCC
+    ColorValue FstColor = 0xFFCC00;  // #00CCFF
+    ColorValue SndColor = 0xC080FF;  // #FF80C0
+    ColorValue MsImeBg = 0xD5D577;   // #77D5D5
+    ColorValue IpaBg = 0xFFBF00;     // #00BFFF
+    ColorValue CandBg = 0xC0FFF8;    // #F8FFC0
+    ColorValue BandBg = 0xF5DEC9;    // #C9DEF5
+
+    // Files, word books and search.
+    QString PhUDBFile = QStringLiteral("DBPhonet.csv");
+    QString PhCandFile = QStringLiteral("CandPhonetKo.csv");
+    bool SysTblFlg = false;
+    bool TblOWFlg = true;
+    bool NoSampleFlg = false;
+    QString LastGroup;
+    QString LastWB;
+    bool EiwaFlg = false;
+    bool LastVisibleFlg = false;
+    bool ResetInputFlg = false;
+    bool RegCopyFlg = true;
+    bool RegClearFlg = true;
+    bool MediaPlayerFlg = false;
+    bool AutoDoorFlg = true;
+    bool DicFlg = false;
+    bool DicSearchFlg = true;
+    int SearchIndex = 3;
+    int BandDev = 0;
+
+    // Constants carried with the settings.
+    QString LanguageName = QStringLiteral("韓国語");
+    QString DirectionKoJa = QStringLiteral("韓日");
+    QString DirectionJaKo = QStringLiteral("日韓");
+    int HangulCharset = 129;
+    QString KoreanSymbolDatabase = QStringLiteral("DBKorean.csv");
+    QString VersionMarker;        // computed by SetDefaults
+    QString StartupKeyboardLayout; // recorded by SetDefaults
+
+    // How the file was stored when it was read, so that it is written back the same way.
+    TextEncoding FileEncoding = TextEncoding::Utf8;
+    // Set by the settings dialog's reset actions: the file is not written at close.
+    bool ResetRequested = false;
+};
+
+// The version text of the program ("3.5").
+QString ProgramVersionText();
+
+// Every field to its default, the start-up keyboard layout recorded and the version marker name computed.
+void SetDefaults(Settings &settings, const Platform &platform);
+// Given the file's lines and a key, the value text of the first line with that key (empty when absent).
+QString ReadSettingValue(const QStringList &lines, const QString &key);
+// Overrides the defaults key by key from the lines of a settings file.
+void ApplySettingLines(Settings &settings, const QStringList &lines);
+// Reads "Varnix_A.rng" from the system folder if it exists, then fixes ActiveTableFolder from SysTblFlg.
+void LoadSettings(Settings &settings, DataFolders &folders);
+// The lines SaveSettings writes, in the file's key order.
+QStringList SettingLines(const Settings &settings);
+// Writes every key to "Varnix_A.rng" in the system folder, replacing the file atomically.
+bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error = nullptr);
+
+} // namespace varnix

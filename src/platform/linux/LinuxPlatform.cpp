@@ -1,0 +1,275 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include "platform/QtConversions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QUrl>
+#include <QWidget>
+
+namespace varnix {
+
+namespace {
+
+// Each location can be overridden by an environment variable, so that tests and the run command use their own
+// folders and never touch the real home folder.
+QString fromEnvironment(const char *name, const QString &fallback) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : QDir::cleanPath(QDir(value).absolutePath());
+}
+
+QWidget *dialogParent() { return QApplication::activeWindow(); }
+
+// The single-instance lock keeps the name the program has always used for it.
+const QString kLockName = QStringLiteral("これは韓国語ソフトです.lock");
+const QString kKoreanLayout = QStringLiteral("00000412");
+
+} // namespace
+
+LinuxPlatform::LinuxPlatform() {
+    // The "layout" the program starts with: Japanese on a Japanese desktop, US English otherwise.
+    startupLayout_ = QLocale::system().language() == QLocale::Japanese ? QStringLiteral("00000411")
+                                                                      : QStringLiteral("00000409");
+    activeLayout_ = startupLayout_;
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                Q_EMIT applicationActivated();
+            else
+                Q_EMIT applicationDeactivated();
+        });
+    }
+}
+
+LinuxPlatform::~LinuxPlatform() { releaseSingleInstanceLock(); }
+
+void LinuxPlatform::installFontSubstitutions() {
+    const QStringList korean = {QStringLiteral("NanumGothicCoding"), QStringLiteral("Noto Sans Mono CJK KR"),
+                                QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")};
+    for (const char *name : {"GulimChe", "Gulim", "DotumChe", "Dotum", "BatangChe", "Batang", "굴림체", "굴림"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), korean);
+    const QStringList japanese = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR")};
+    for (const char *name : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "MS PGothic", "MS Gothic", "MS UI Gothic", "メイリオ",
+                             "Meiryo", "ＭＳ 明朝", "ＭＳ Ｐ明朝"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), japanese);
+    // Fonts the settings name for phonetic symbols: families with full IPA coverage.
+    const QStringList ipaSans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Charis SIL"),
+                                 QStringLiteral("Noto Sans")};
+    for (const char *name : {"Segoe UI", "Tahoma", "Arial", "Arial Unicode MS", "Lucida Sans Unicode", "Verdana"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), ipaSans);
+    const QStringList ipaSerif = {QStringLiteral("Charis SIL"), QStringLiteral("DejaVu Serif"),
+                                  QStringLiteral("Noto Serif")};
+    for (const char *name : {"Times New Roman", "Doulos SIL", "Century"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), ipaSerif);
+}
+
+void LinuxPlatform::installJapaneseTranslation() {
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+bool LinuxPlatform::acquireSingleInstanceLock() {
+    const QString runtime = fromEnvironment(
+        "VARNIX_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    QDir().mkpath(runtime);
+    lock_ = std::make_unique<QLockFile>(runtime + u'/' + kLockName);
+    // A lock left by a crashed run is taken over: QLockFile checks whether its owner still lives.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return true;
+    lock_.reset();
+    return false;
+}
+
+void LinuxPlatform::releaseSingleInstanceLock() {
+    if (lock_)
+        lock_->unlock();
+    lock_.reset();
+}
+
+QString LinuxPlatform::applicationDataFolder() const {
+    return fromEnvironment("VARNIX_DATA_HOME",
+                           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString LinuxPlatform::documentsFolder() const {
+    return fromEnvironment("VARNIX_DOCUMENTS_DIR",
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString LinuxPlatform::programsFolder() const {
+    return fromEnvironment("VARNIX_PROGRAMS_DIR", QStringLiteral(VARNIX_PROGRAMS_DIR));
+}
+
+QString LinuxPlatform::activeKeyboardLayout() const { return activeLayout_; }
+
+void LinuxPlatform::activateKeyboardLayout(const QString &layoutId) {
+    if (!layoutId.isEmpty())
+        activeLayout_ = layoutId;
+}
+
+int LinuxPlatform::osMajorVersion() const { return 6; }
+
+void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
+    if (!field)
+        return;
+    field->setProperty("varnixImeMode", int(mode));
+    // The desktop's own input method stays out of the program's fields: Hangul comes from the program's composer.
+    if (auto *widget = qobject_cast<QWidget *>(field))
+        widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool LinuxPlatform::isKeyHeld(int) const { return false; }
+
+bool LinuxPlatform::isKeyToggled(int) const { return false; }
+
+QRect LinuxPlatform::caretRect(QObject *field) const {
+    auto *widget = qobject_cast<QWidget *>(field);
+    if (!widget)
+        return {};
+    const QRect local = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
+}
+
+bool LinuxPlatform::targetTrackingAvailable() const { return false; }
+WindowHandle LinuxPlatform::foregroundWindow() const { return 0; }
+QString LinuxPlatform::windowTitle(WindowHandle) const { return {}; }
+bool LinuxPlatform::isDesktopOrDock(WindowHandle) const { return true; }
+bool LinuxPlatform::bringToForeground(WindowHandle) { return false; }
+void LinuxPlatform::sendKey(int, bool) {}
+
+void LinuxPlatform::setClipboard(const ClipboardContent &content) {
+    auto *mime = new QMimeData;
+    mime->setText(content.text);
+    for (const auto &[type, bytes] : content.formats)
+        mime->setData(type, bytes);
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+bool LinuxPlatform::openWithDefaultApplication(const QString &path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+QFontDatabase::WritingSystem writingSystemFor(int charset) {
+    switch (charset) {
+    case 129: return QFontDatabase::Korean;
+    case 128: return QFontDatabase::Japanese;
+    case 134: return QFontDatabase::SimplifiedChinese;
+    case 136: return QFontDatabase::TraditionalChinese;
+    case 161: return QFontDatabase::Greek;
+    case 163: return QFontDatabase::Vietnamese;
+    case 204: return QFontDatabase::Cyrillic;
+    case 222: return QFontDatabase::Thai;
+    case 1: return QFontDatabase::Any;
+    default: return QFontDatabase::Latin; // 0 Western, 162 Turkish
+    }
+}
+
+bool listable(const QString &family) {
+    return !family.isEmpty() && !family.startsWith(u'@') && !family.startsWith(u'$');
+}
+} // namespace
+
+QStringList LinuxPlatform::fontFamilies(int charset, bool trueTypeOnly) const {
+    QStringList result;
+    const QStringList families = QFontDatabase::families(writingSystemFor(charset));
+    for (const QString &family : families) {
+        if (!listable(family) || QFontDatabase::isPrivateFamily(family))
+            continue;
+        if (trueTypeOnly && !QFontDatabase::isSmoothlyScalable(family))
+            continue;
+        result.append(family);
+    }
+    return result;
+}
+
+QStringList LinuxPlatform::allFontFamilies() const {
+    QStringList result;
+    for (const QString &family : QFontDatabase::families())
+        if (!family.startsWith(u'@') && !QFontDatabase::isPrivateFamily(family))
+            result.append(family);
+    return result;
+}
+
+QSize LinuxPlatform::textExtent(const FontSpec &font, const QString &text) const {
+    const QFontMetrics metrics(ToQFont(font));
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QString LinuxPlatform::chooseFolder(const QString &caption, const QString &startFolder) {
+    return QFileDialog::getExistingDirectory(dialogParent(), caption,
+                                             QDir(startFolder).exists() ? startFolder : QString(),
+                                             QFileDialog::ShowDirsOnly);
+}
+
+QString LinuxPlatform::chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) {
+    return QFileDialog::getOpenFileName(dialogParent(), caption, startFolder, filter);
+}
+
+QString LinuxPlatform::chooseSaveFile(const QString &caption, const QString &startPath, const QString &filter) {
+    return QFileDialog::getSaveFileName(dialogParent(), caption, startPath, filter);
+}
+
+std::optional<quint32> LinuxPlatform::chooseColor(quint32 initial) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), dialogParent());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return FromQColor(chosen);
+}
+
+std::optional<FontSpec> LinuxPlatform::chooseFont(const FontSpec &initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, ToQFont(initial), dialogParent());
+    if (!ok)
+        return std::nullopt;
+    return FromQFont(font, initial.charset);
+}
+
+void LinuxPlatform::showMessage(MessageKind kind, const QString &text) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QStringLiteral("Varnix"));
+    box.setText(text);
+    switch (kind) {
+    case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.addButton(QStringLiteral("はい"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool LinuxPlatform::askYesNo(const QString &text) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QStringLiteral("Varnix"));
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    QPushButton *yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+} // namespace varnix

@@ -1,0 +1,71 @@
+#pragma once
+// The platform interface on a Linux desktop: Qt GUI for windows, clipboard, fonts and dialogs; X11 for the
+// windows of other applications; the program's own Korean composer for the two-set keyboard mode.
+
+#include "platform/Platform.h"
+
+#include <memory>
+
+class QLockFile;
+
+namespace varnix {
+
+class LinuxPlatform : public Platform {
+    Q_OBJECT
+public:
+    // Must be created after the QApplication.
+    LinuxPlatform();
+    ~LinuxPlatform() override;
+
+    // Maps the desktop font names the settings use (GulimChe, ＭＳ Ｐゴシック, Segoe UI, …) to installed
+    // families, and loads Qt's own Japanese translation for the standard dialogs.
+    static void installFontSubstitutions();
+    static void installJapaneseTranslation();
+
+    bool acquireSingleInstanceLock() override;
+    void releaseSingleInstanceLock() override;
+    QString applicationDataFolder() const override;
+    QString documentsFolder() const override;
+    QString programsFolder() const override;
+
+    QString activeKeyboardLayout() const override;
+    void activateKeyboardLayout(const QString &layoutId) override;
+    int osMajorVersion() const override;
+    void setInputMethodMode(QObject *field, ImeMode mode) override;
+
+    bool isKeyHeld(int virtualKey) const override;
+    bool isKeyToggled(int virtualKey) const override;
+
+    QRect caretRect(QObject *field) const override;
+
+    bool targetTrackingAvailable() const override;
+    WindowHandle foregroundWindow() const override;
+    QString windowTitle(WindowHandle window) const override;
+    bool isDesktopOrDock(WindowHandle window) const override;
+    bool bringToForeground(WindowHandle window) override;
+    void sendKey(int virtualKey, bool down) override;
+
+    void setClipboard(const ClipboardContent &content) override;
+
+    bool openWithDefaultApplication(const QString &path) override;
+
+    QStringList fontFamilies(int charset, bool trueTypeOnly) const override;
+    QStringList allFontFamilies() const override;
+    QSize textExtent(const FontSpec &font, const QString &text) const override;
+
+    QString chooseFolder(const QString &caption, const QString &startFolder) override;
+    QString chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) override;
+    QString chooseSaveFile(const QString &caption, const QString &startPath, const QString &filter) override;
+    std::optional<quint32> chooseColor(quint32 initial) override;
+    std::optional<FontSpec> chooseFont(const FontSpec &initial) override;
+
+    void showMessage(MessageKind kind, const QString &text) override;
+    bool askYesNo(const QString &text) override;
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    QString startupLayout_;
+    QString activeLayout_;
+};
+
+} // namespace varnix

@@ -1,0 +1,87 @@
+// The main window's frame: placement from the settings, minimum size, settings written when it closes.
+
+#include "core/Settings.h"
+#include "tests/support/TestFolders.h"
+#include "ui/MainFrm.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace varnix;
+using namespace varnix::test;
+using namespace Qt::StringLiterals;
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void placement_data();
+    void placement();
+    void closeSavesSettings();
+    void resetSkipsSaving();
+};
+
+void TestMainFrame::placement_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    const QRect small(0, 0, 1024, 768);
+    const QRect tall(0, 0, 1920, 1080);
+    QTest::newRow("no settings, small screen") << -100 << -100 << -100 << -100 << small << QRect(92, 12, 840, 710);
+    QTest::newRow("no settings, tall screen") << -100 << -100 << -100 << -100 << tall << QRect(540, 185, 840, 710);
+    QTest::newRow("saved") << 30 << 40 << 930 << 840 << tall << QRect(30, 40, 900, 800);
+    QTest::newRow("left edge -5") << -5 << 40 << 895 << 840 << tall << QRect(540, 185, 840, 710);
+    QTest::newRow("narrow gives minimum") << 30 << 40 << 130 << 140 << tall << QRect(30, 40, 680, 500);
+    QTest::newRow("width missing") << 30 << 40 << -100 << -100 << tall << QRect(30, 40, 680, 500);
+}
+
+void TestMainFrame::placement() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    Settings s;
+    s.MainLeft = left;
+    s.MainTop = top;
+    s.MainRight = right;
+    s.MainBottom = bottom;
+    QCOMPARE(MainWindowPlacement(s, screen, TMainFrm::MinimumSize), expected);
+}
+
+void TestMainFrame::closeSavesSettings() {
+    TestHome home;
+    home.initFolders();
+    {
+        TMainFrm window(home.context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), u"Varnix"_s);
+        QVERIFY(window.minimumSize() == QSize(680, 500));
+        window.resize(900, 700);
+        window.close();
+    }
+    const QString path = home.context.folders.SysFolder + u"/Varnix_A.rng"_s;
+    QVERIFY(QFile::exists(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("MainWidth,900\r\n"));
+}
+
+void TestMainFrame::resetSkipsSaving() {
+    TestHome home;
+    home.initFolders();
+    {
+        TMainFrm window(home.context);
+        window.show();
+        home.context.settings.ResetRequested = true;
+        window.close();
+    }
+    QVERIFY(!QFile::exists(home.context.folders.SysFolder + u"/Varnix_A.rng"_s));
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"

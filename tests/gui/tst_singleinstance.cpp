@@ -1,0 +1,109 @@
+// Two real processes: while one copy runs, a second start ends at once and silently; a lock left behind by a
+// crashed copy does not keep the program from starting.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void secondStartEndsSilently();
+    void staleLockIsTakenOver();
+
+private:
+    QProcessEnvironment environment() const;
+    void startProgram(QProcess &process);
+    bool waitForLock(int milliseconds);
+
+    QTemporaryDir home_;
+    QList<QProcess *> running_;
+};
+
+QProcessEnvironment TestSingleInstance::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"VARNIX_DATA_HOME"_s, home_.filePath(u"appdata"_s));
+    env.insert(u"VARNIX_DOCUMENTS_DIR"_s, home_.filePath(u"documents"_s));
+    env.insert(u"VARNIX_PROGRAMS_DIR"_s, home_.filePath(u"programs"_s));
+    env.insert(u"VARNIX_RUNTIME_DIR"_s, home_.filePath(u"run"_s));
+    return env;
+}
+
+void TestSingleInstance::startProgram(QProcess &process) {
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral(VARNIX_EXECUTABLE), {});
+    QVERIFY(process.waitForStarted(10000));
+}
+
+bool TestSingleInstance::waitForLock(int milliseconds) {
+    const QString lock = home_.filePath(u"run/これは韓国語ソフトです.lock"_s);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        if (QFileInfo::exists(lock))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void TestSingleInstance::init() { QVERIFY(home_.isValid()); }
+
+void TestSingleInstance::cleanup() {
+    for (QProcess *p : running_) {
+        p->kill();
+        p->waitForFinished(5000);
+        delete p;
+    }
+    running_.clear();
+    QDir(home_.filePath(u"run"_s)).removeRecursively();
+}
+
+void TestSingleInstance::secondStartEndsSilently() {
+    auto *first = new QProcess;
+    running_.append(first);
+    startProgram(*first);
+    QVERIFY(waitForLock(15000));
+    // The first copy has built its folders by now; give it a moment to be fully up.
+    QTest::qWait(300);
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::SeparateChannels);
+    startProgram(second);
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+    QVERIFY(!second.readAllStandardError().contains("Varnix"));
+
+    // The first copy is untouched and still running.
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestSingleInstance::staleLockIsTakenOver() {
+    auto *crashed = new QProcess;
+    startProgram(*crashed);
+    QVERIFY(waitForLock(15000));
+    crashed->kill(); // no chance to release the lock
+    QVERIFY(crashed->waitForFinished(5000));
+    delete crashed;
+    QVERIFY(QFileInfo::exists(home_.filePath(u"run/これは韓国語ソフトです.lock"_s)));
+
+    auto *next = new QProcess;
+    running_.append(next);
+    startProgram(*next);
+    // It takes the lock over and keeps running instead of ending as a second copy would.
+    QVERIFY(!next->waitForFinished(2000));
+    QCOMPARE(next->state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
