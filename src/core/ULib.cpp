@@ -172,7 +172,10 @@ int ScriptCharset(const QString &scriptName) {
     return 0;
 }
 
-QStringList SplitCommaText(const QString &line) {
+QStringList SplitCommaText(const QString &text) {
+    // A NUL ends the line: without this an unquoted NUL would end every field without being consumed.
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    const QString line = nul < 0 ? text : text.left(nul);
     QStringList fields;
     const qsizetype n = line.size();
     qsizetype i = 0;

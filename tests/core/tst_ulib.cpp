@@ -213,6 +213,7 @@ void TestULib::splitCommaText_data() {
     QTest::newRow("empty middle") << u"a,,b"_s << QStringList{u"a"_s, QString(), u"b"_s};
     QTest::newRow("leading blanks") << u"  a , b  "_s << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("only comma") << u","_s << QStringList{QString(), QString()};
+    QTest::newRow("nul ends the line") << QString(u"a,b\0c,d"_s) << QStringList{u"a"_s, u"b"_s};
 }
 
 void TestULib::splitCommaText() {
