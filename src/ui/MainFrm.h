@@ -1,35 +1,167 @@
 #pragma once
-// The main window: the two input areas, the input panels beside them, the word list and word book menu below,
-// the tool bar, the menus and the status bar.
+// The main window: the two input areas (phonetic Edit1, Hangul Memo1), the input panels beside them
+// (PageControl2), the word list and word book menu below (PageControl1), the tool bar with the main commands and
+// the transfer controls, the menus, the function keys F1–F9 and the status bar.
 
 #include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
 
 namespace varnix {
 
 struct AppContext;
+struct Settings;
 
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
 // left edge is negative (12 pixels from the top, or centred vertically on a screen taller than 768 pixels).
-QRect MainWindowPlacement(const struct Settings &settings, const QRect &screen, const QSize &minimum);
+QRect MainWindowPlacement(const Settings &settings, const QRect &screen, const QSize &minimum);
+
+// The round transfer indicator: red while a target is known, the window colour otherwise.
+class TransferIndicator : public QWidget {
+    Q_OBJECT
+public:
+    explicit TransferIndicator(QWidget *parent = nullptr);
+    void setTargetKnown(bool known);
+    bool targetKnown() const { return known_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool known_ = false;
+};
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr QSize MinimumSize{680, 500};
+    // PageControl2's pages.
+    enum InputTab { SorelTab = 0, TwoSetTab = 1, PhoneticTab = 2, KanjiTab = 3 };
 
     explicit TMainFrm(AppContext &context, QWidget *parent = nullptr);
     ~TMainFrm() override;
 
+    // Insertion into the Hangul area: the area gets the focus and the text replaces its selection.
+    void InsertIntoHangulArea(const QString &text);
+
+    void ApplyInputMode(int mode);
+    void ShowTransferMode();
+
+    // --- commands ---
+    void AreaClear();
+    void TransferTxt1Execute();
+    void FocusToggle(); // F1
+    void SetTransferMode(int mode);
+
+    // --- the controls, for the subsystems that fill the window and for tests ---
+    QPlainTextEdit *memo1() const { return Memo1; }
+    QLineEdit *edit1() const { return Edit1; }
+    QLineEdit *edit2() const { return Edit2; }
+    QTabWidget *pageControl1() const { return PageControl1; }
+    QTabWidget *pageControl2() const { return PageControl2; }
+    QComboBox *fontBox() const { return ComboBox1; }
+    QComboBox *sizeBox() const { return ComboBox2; }
+    QComboBox *inputModeBox() const { return ComboBox3; }
+    QCheckBox *underStretchBox() const { return CheckBox1; }
+    QCheckBox *autoPasteBox() const { return CheckBox3; }
+    TransferIndicator *transferIndicator() const { return Shape1; }
+    QLabel *statusPanel(int index) const;
+    QAction *action(const QString &objectName) const;
+    QMenu *transferMenu() const { return transferMenu_; }
+    QMenu *editMenu() const { return editMenu_; }
+    QWidget *upperPane() const { return upperPane_; }
+    QWidget *lowerPane() const { return PageControl1; }
+    QWidget *panel13() const { return Panel13; }
+    QLabel *panel13Picture() const { return panel13Picture_; }
+
+Q_SIGNALS:
+    // The Hangul font changed (name or size): the palette, the word list and the symbol library redraw.
+    void hangulFontChanged();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void applyPlacement();
-    void storeGeometryInSettings();
+    // Building, in the order of creation.
+    void buildMenus();
+    void buildToolBar(QWidget *bar);
+    void buildFontPanel(QWidget *panel11, QWidget *panel12);
+    void buildPanes(QWidget *body);
+    void applySettingsToWindow();
+    void applyFinalSettings();
+
+    // Events of the input areas.
+    void Memo1Enter();
+    void Edit1Enter();
+    // Returns true when the key was consumed.
+    bool Memo1KeyDown(class QKeyEvent *event);
+    void Memo1KeyUp(class QKeyEvent *event);
+    bool Memo1KeyPress(class QKeyEvent *event);
+
+    // Font panel.
+    void ComboBox1Change(const QString &name);
+    void ComboBox2Change(const QString &text);
+    void ComboBox3Select(int index);
+    void PageControl2Change(int index);
+    void CheckBox1Click(bool checked);
+    void applyUnderStretch();
+    void applyHangulAreaFont();
+    void applyPhoneticAreaFont();
+    void applyHangulAreaWrapping();
+
+    void editCommand(const char *slot);
+    void updateEditMenuChecks();
+    void updateTransferMenuChecks();
+    void openHelp();
+    void layoutPanel13();
+    void storeWindowStateInSettings();
 
     AppContext &ctx_;
     bool placed_ = false;
+    bool applyingMode_ = false;
+
+    // Tool bar (Panel6) and font panel (Panel11, Panel12).
+    QList<QToolButton *> toolButtons_;
+    QToolButton *transferButton_ = nullptr;
+    TransferIndicator *Shape1 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QWidget *Panel11 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QComboBox *ComboBox2 = nullptr;
+    QComboBox *ComboBox3 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+
+    // Panes.
+    QSplitter *Splitter1 = nullptr;
+    QWidget *upperPane_ = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *Panel13 = nullptr;
+    QLabel *panel13Picture_ = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QLabel *statusPanels_[2] = {nullptr, nullptr};
+
+    // Menus.
+    QMenu *editMenu_ = nullptr;
+    QMenu *transferMenu_ = nullptr;
+    QList<QAction *> transferModeActions_;
+    QAction *wrapAction_ = nullptr;
+    QAction *scrollBarsAction_ = nullptr;
 };
 
 } // namespace varnix

@@ -41,3 +41,23 @@ QString PickFolder(Platform &platform, const QString &caption, const QString &st
 }
 
 } // namespace varnix
+
+#include <QApplication>
+#include <QWidget>
+
+namespace varnix {
+
+void FillSizeList(QComboBox *box, int from, int to) {
+    for (int size = from; size <= to; ++size)
+        box->addItem(QString::number(size));
+}
+
+bool IsFormOpen(const QString &name) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace varnix

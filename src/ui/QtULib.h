@@ -20,3 +20,10 @@ bool SelectComboItem(QComboBox *box, const QString &text);
 QString PickFolder(Platform &platform, const QString &caption, const QString &startFolder);
 
 } // namespace varnix
+
+namespace varnix {
+// Appends the decimal texts from `from` to `to`, both included; nothing when `to` is smaller.
+void FillSizeList(QComboBox *box, int from, int to);
+// Whether a top-level window with the given object name ("PadFrm", "HanFrm", …) is open.
+bool IsFormOpen(const QString &name);
+} // namespace varnix

@@ -1,0 +1,144 @@
+#include "transfer/TransferPayload.h"
+
+#include "core/Settings.h"
+#include "core/TextCodec.h"
+#include "core/ULib.h"
+
+using namespace Qt::StringLiterals;
+
+namespace varnix {
+
+std::array<TransferModeInfo, 9> TransferModes(const QString &lang) {
+    return {{
+        {11, u"発音記号　リッチテキスト"_s, u"発音記号 ﾘｯﾁ"_s},
+        {12, u"発音記号　Unicode16進　数値文字参照"_s, u"発音記号 Uni16"_s},
+        {13, u"発音記号　Unicode10進　数値文字参照"_s, u"発音記号 Uni10"_s},
+        {14, u"発音記号　Unicodeテキスト"_s, u"発音記号 ﾃｷｽﾄ"_s},
+        {1, lang + u"　リッチテキスト1　（標準転送）"_s, lang + u" ﾘｯﾁ1"_s},
+        {2, lang + u"　リッチテキスト2"_s, lang + u" ﾘｯﾁ2"_s},
+        {3, lang + u"　Unicode16進　数値文字参照"_s, lang + u" Uni16"_s},
+        {4, lang + u"　Unicode10進　数値文字参照"_s, lang + u" Uni10"_s},
+        {5, lang + u"　Unicodeテキスト"_s, lang + u" ﾃｷｽﾄ"_s},
+    }};
+}
+
+bool IsTransferMode(int mode) { return (mode >= 1 && mode <= 5) || (mode >= 11 && mode <= 14); }
+
+bool IsPhoneticMode(int mode) { return mode / 10 == 1; }
+
+TransferSource SourceOfMode(int mode) {
+    return IsPhoneticMode(mode) ? TransferSource::PhoneticArea : TransferSource::HangulArea;
+}
+
+QString TransferModeLabel(int mode, const QString &languageName) {
+    for (const TransferModeInfo &info : TransferModes(languageName))
+        if (info.mode == mode)
+            return info.label;
+    return QString();
+}
+
+namespace {
+
+// Characters that RTF treats specially are escaped; everything outside ASCII is a Unicode escape.
+QString rtfText(QStringView text) {
+    QString out;
+    out.reserve(text.size() * 8);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += u'\\';
+            out += c;
+        } else if (u >= 0x20 && u < 0x80) {
+            out += c;
+        } else {
+            out += u"\\u"_s + QString::number(u) + u'?';
+        }
+    }
+    return out;
+}
+
+QString htmlEscaped(QStringView text) {
+    QString out;
+    out.reserve(text.size() + 16);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += u"&amp;"_s; break;
+        case u'<': out += u"&lt;"_s; break;
+        case u'>': out += u"&gt;"_s; break;
+        case u'"': out += u"&quot;"_s; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The bytes of an RTF document: RTF is 7-bit text; the font name may hold non-ASCII characters, which the
+// document's code page 932 carries.
+QByteArray rtfBytes(const QString &document) {
+    return CodePage::encode(932, document).value_or(document.toUtf8());
+}
+
+} // namespace
+
+QString BuildParagraphRtf(int charset, int pointSize, const QString &fontName, const QString &text) {
+    const QStringList lines = text.split(u"\r\n"_s);
+    QString body;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            body += u"\\par\r\n"_s;
+        body += rtfText(lines[i]);
+    }
+    return u"{\\rtf1\\ansi\\ansicpg932\\deff0\\deflang1033\\deflangfe1041{\\fonttbl{\\f0\\fnil\\fcharset"_s
+           + QString::number(charset) + u' ' + fontName + u";}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs"_s
+           + QString::number(pointSize * 2) + u' ' + body + u"\r\n}"_s;
+}
+
+QString BuildTransferHtml(const QString &fontName, int pointSize, const QString &text) {
+    QString body = htmlEscaped(text);
+    body.replace(u"\r\n"_s, u"<br>"_s);
+    return u"<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:'"_s
+           + htmlEscaped(fontName) + u"'; font-size:"_s + QString::number(pointSize) + u"pt;\">"_s + body
+           + u"</span></body></html>"_s;
+}
+
+QString TransferDocument(int mode, const QString &text, const Settings &s) {
+    if (mode == 2)
+        return BuildRtf(129, s.UsrMainFontSize, s.UsrMainFont, text);
+    if (mode == 11)
+        return BuildRtf(0, s.UsrSubFontSize, s.UsrSubFont, text);
+    return QString();
+}
+
+ClipboardContent BuildTransferContent(int mode, const QString &text, const Settings &s) {
+    ClipboardContent content;
+    switch (mode) {
+    case 1:
+    case 2:
+    case 11: {
+        const bool hangul = mode != 11;
+        const QString font = hangul ? s.UsrMainFont : s.UsrSubFont;
+        const int size = hangul ? s.UsrMainFontSize : s.UsrSubFontSize;
+        const QString rtf = mode == 1 ? BuildParagraphRtf(129, size, font, text) : TransferDocument(mode, text, s);
+        const QByteArray bytes = rtfBytes(rtf);
+        content.text = text;
+        content.formats = {{u"text/rtf"_s, bytes},
+                           {u"text/richtext"_s, bytes},
+                           {u"text/html"_s, BuildTransferHtml(font, size, text).toUtf8()}};
+        break;
+    }
+    case 3:
+    case 12:
+        content.text = ToHexNcr(text);
+        break;
+    case 4:
+    case 13:
+        content.text = ToDecNcr(text);
+        break;
+    default: // 5, 14
+        content.text = text;
+        break;
+    }
+    return content;
+}
+
+} // namespace varnix

@@ -1,0 +1,18 @@
+#pragma once
+// The program's pictures, painted in code: the seven 26 × 26 tool-bar images (閉る, ｸﾘｱ, 登録, 編集, 検索, PAD,
+// 設定), the picture under the input tabs and the round transfer indicator.
+
+#include <QColor>
+#include <QPixmap>
+
+namespace varnix {
+
+inline constexpr int ToolbarImageCount = 7;
+
+QPixmap ToolbarImage(int index);
+// The 88 × 61 picture shown under the input tabs.
+QPixmap PanelPicture();
+// The program icon (window and task bar).
+QPixmap ProgramIcon(int size);
+
+} // namespace varnix

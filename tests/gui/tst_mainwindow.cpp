@@ -1,0 +1,398 @@
+// The main window as a user drives it: function keys, the nine transfer modes through F9 and the clipboard,
+// the font panel, the input modes and tabs, 下伸び, the editing menu.
+
+#include "core/ULib.h"
+#include "tests/support/TestFolders.h"
+#include "ui/MainFrm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace varnix;
+using namespace varnix::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A shown main window over a temporary home.
+struct Window {
+    TestHome home;
+    std::unique_ptr<TMainFrm> frm;
+
+    explicit Window(const QByteArray &settingsFile = {}) {
+        home.initFolders();
+        if (!settingsFile.isEmpty()) {
+            QFile file(home.context.folders.SysFolder + u"/Varnix_A.rng"_s);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(settingsFile);
+        }
+        frm = std::make_unique<TMainFrm>(home.context);
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QApplication::setActiveWindow(frm.get());
+    }
+    Settings &settings() { return home.context.settings; }
+    ClipboardContent &clipboard() { return home.platform.clipboardContent; }
+    QPlainTextEdit *memo() { return frm->memo1(); }
+    QLineEdit *edit() { return frm->edit1(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : frm.get();
+        QTest::keyClick(target, k, m);
+    }
+};
+
+QString memoSelection(QPlainTextEdit *memo) { return memo->textCursor().selectedText(); }
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void layoutAndStartState();
+    void transferModes_data();
+    void transferModes();
+    void transferSelectionOnly();
+    void transferClearsBothAreas();
+    void transferWritesWorkRtf();
+    void emptyAreaTransfersEmpty();
+    void transferMenuChecksCurrentMode();
+    void autoTransSwitchesLabel();
+    void functionKeys();
+    void disabledCommandDoesNothing();
+    void sizeBoxRules();
+    void fontBoxSetsHangulFont();
+    void inputModeBoxAndTabs();
+    void underStretch();
+    void editMenuChecks();
+    void panel13PictureFollowsHeight();
+    void closeStoresPanes();
+};
+
+void TestMainWindow::layoutAndStartState() {
+    Window w;
+    TMainFrm &f = *w.frm;
+    QCOMPARE(f.windowTitle(), u"Varnix"_s);
+    QCOMPARE(f.size(), QSize(840, 710));
+    QCOMPARE(f.pageControl2()->count(), 4);
+    QCOMPARE(f.pageControl2()->tabText(0), u"ソレル方式"_s);
+    QCOMPARE(f.pageControl2()->tabText(3), u"漢字ﾊﾝｸﾞﾙ"_s);
+    QCOMPARE(f.pageControl1()->tabText(0), u"単語リスト"_s);
+    QCOMPARE(f.pageControl1()->tabText(1), u"記号奥の手"_s);
+    QCOMPARE(f.edit1()->placeholderText(), u"< 発音記号 >"_s);
+    QCOMPARE(f.edit2()->text(), u"韓国語 ﾘｯﾁ1"_s);
+    QCOMPARE(f.statusPanel(0)->width(), 250);
+    QCOMPARE(f.statusPanel(1)->width(), 480);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.memo1()));
+    // The lower pane starts at its saved height.
+    QCOMPARE(f.lowerPane()->height(), 296);
+    // No word book is open: the word actions are disabled.
+    for (const char *name : {"RegWord", "ModWord", "DeleteWB", "DeleteWord", "MoveWord", "ChWBProp", "CloseWB",
+                             "JumpWord", "ChColor"})
+        QVERIFY2(!f.action(QString::fromLatin1(name))->isEnabled(), name);
+}
+
+void TestMainWindow::transferModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("phonetic");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("rich");
+    QTest::newRow("1") << 1 << false << u"가나"_s << true;
+    QTest::newRow("2") << 2 << false << u"가나"_s << true;
+    QTest::newRow("3") << 3 << false << u"&#xAC00;&#xB098;"_s << false;
+    QTest::newRow("4") << 4 << false << u"&#44032;&#45208;"_s << false;
+    QTest::newRow("5") << 5 << false << u"가나"_s << false;
+    QTest::newRow("11") << 11 << true << u"ʃə"_s << true;
+    QTest::newRow("12") << 12 << true << u"&#x0283;&#x0259;"_s << false;
+    QTest::newRow("13") << 13 << true << u"&#643;&#601;"_s << false;
+    QTest::newRow("14") << 14 << true << u"ʃə"_s << false;
+}
+
+void TestMainWindow::transferModes() {
+    QFETCH(int, mode);
+    QFETCH(bool, phonetic);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, rich);
+    Window w;
+    w.memo()->setPlainText(u"가나"_s);
+    w.edit()->setText(u"ʃə"_s);
+    // The mode is chosen from the menu, which changes only the label.
+    w.frm->action(u"TRMode%1"_s.arg(mode, 2, 10, QChar(u'0')))->trigger();
+    QCOMPARE(w.home.platform.clipboardWrites, 0);
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.home.platform.clipboardWrites, 1);
+    QCOMPARE(w.clipboard().text, clipboard);
+    QCOMPARE(w.clipboard().formats.size(), rich ? 3 : 0);
+    // The source area has the focus and shows all of its text selected.
+    if (phonetic) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.edit()));
+        QCOMPARE(w.edit()->selectedText(), u"ʃə"_s);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+        QCOMPARE(memoSelection(w.memo()), u"가나"_s);
+    }
+}
+
+void TestMainWindow::transferSelectionOnly() {
+    Window w;
+    w.memo()->setPlainText(u"가나다라"_s);
+    QTextCursor cursor = w.memo()->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    w.memo()->setTextCursor(cursor);
+    w.frm->SetTransferMode(5);
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.clipboard().text, u"나다"_s);
+    // The user's selection stays as it was.
+    QCOMPARE(memoSelection(w.memo()), u"나다"_s);
+    QCOMPARE(w.memo()->textCursor().selectionStart(), 1);
+
+    // Two lines go over with CR LF between them.
+    w.memo()->setPlainText(u"가\n나"_s);
+    w.frm->SetTransferMode(3);
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.clipboard().text, u"&#xAC00;&#x000D;&#x000A;&#xB098;"_s);
+}
+
+void TestMainWindow::transferClearsBothAreas() {
+    Window w("TransClearFlg,1\r\nTransMode,14\r\n");
+    w.memo()->setPlainText(u"가나"_s);
+    w.edit()->setText(u"ə"_s);
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.clipboard().text, u"ə"_s);
+    QVERIFY(w.memo()->toPlainText().isEmpty());
+    QVERIFY(w.edit()->text().isEmpty());
+}
+
+void TestMainWindow::transferWritesWorkRtf() {
+    Window w("TransMode,2\r\n");
+    w.memo()->setPlainText(u"가나"_s);
+    w.key(Qt::Key_F9);
+    QFile file(w.home.context.folders.SysFolder + u"/Work.rtf"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(file.readAll()), BuildRtf(129, 18, u"GulimChe"_s, u"가나"_s));
+    QCOMPARE(w.clipboard().formats[0].second, BuildRtf(129, 18, u"GulimChe"_s, u"가나"_s).toLatin1());
+}
+
+void TestMainWindow::emptyAreaTransfersEmpty() {
+    Window w("TransMode,3\r\n");
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.home.platform.clipboardWrites, 1);
+    QCOMPARE(w.clipboard().text, QString());
+}
+
+void TestMainWindow::transferMenuChecksCurrentMode() {
+    Window w("TransMode,13\r\n");
+    QCOMPARE(w.frm->edit2()->text(), u"発音記号 Uni10"_s);
+    Q_EMIT w.frm->transferMenu()->aboutToShow();
+    int checked = 0;
+    for (QAction *a : w.frm->transferMenu()->actions()) {
+        if (a->isChecked()) {
+            ++checked;
+            QCOMPARE(a->objectName(), u"TRMode13"_s);
+        }
+    }
+    QCOMPARE(checked, 1);
+    // A mode outside the table leaves every item unchecked.
+    w.settings().TransMode = 7;
+    Q_EMIT w.frm->transferMenu()->aboutToShow();
+    for (QAction *a : w.frm->transferMenu()->actions())
+        QVERIFY(!a->isChecked());
+    // The menu lists the phonetic modes first.
+    QCOMPARE(w.frm->transferMenu()->actions().first()->text(), u"発音記号　リッチテキスト"_s);
+}
+
+void TestMainWindow::autoTransSwitchesLabel() {
+    Window w("AutoTransFlg,1\r\nTransMode,4\r\n");
+    QTest::mouseClick(w.edit(), Qt::LeftButton);
+    QCOMPARE(w.frm->edit2()->text(), u"発音記号 ﾘｯﾁ"_s);
+    QCOMPARE(w.settings().TransMode, 11);
+    QTest::mouseClick(w.memo()->viewport(), Qt::LeftButton);
+    QCOMPARE(w.frm->edit2()->text(), u"韓国語 ﾘｯﾁ1"_s);
+    QCOMPARE(w.settings().TransMode, 1);
+}
+
+void TestMainWindow::functionKeys() {
+    Window w;
+    w.memo()->setPlainText(u"가나"_s);
+    w.edit()->setText(u"ab"_s);
+    // F1: from the Hangul area to the phonetic area, caret at the end; from anywhere else back.
+    w.key(Qt::Key_F1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.edit()));
+    QCOMPARE(w.edit()->cursorPosition(), 2);
+    w.key(Qt::Key_F1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+    QCOMPARE(w.memo()->textCursor().position(), 2);
+    // F2 empties both areas and focuses the Hangul area.
+    w.edit()->setFocus();
+    w.key(Qt::Key_F2);
+    QVERIFY(w.memo()->toPlainText().isEmpty());
+    QVERIFY(w.edit()->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+}
+
+void TestMainWindow::disabledCommandDoesNothing() {
+    Window w;
+    w.memo()->setPlainText(u"가"_s);
+    // F4 with no word book open does nothing; F3 has no function and reaches no control.
+    w.key(Qt::Key_F4);
+    w.key(Qt::Key_F3);
+    QCOMPARE(w.memo()->toPlainText(), u"가"_s);
+    QVERIFY(w.home.platform.messages.isEmpty());
+}
+
+void TestMainWindow::sizeBoxRules() {
+    Window w;
+    QComboBox *box = w.frm->sizeBox();
+    QCOMPARE(box->count(), 52);
+    QCOMPARE(box->itemText(0), u"9"_s);
+    QCOMPARE(box->itemText(51), u"60"_s);
+    QCOMPARE(box->currentText(), u"18"_s);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), u"3"_s);
+    QCOMPARE(w.settings().UsrMainFontSize, 8);
+    QCOMPARE(box->currentText(), u"8"_s);
+    // Typing 12 turns into 8 at the first digit already; 82 then is read whole.
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), u"12"_s);
+    QCOMPARE(box->currentText(), u"82"_s);
+    QCOMPARE(w.settings().UsrMainFontSize, 82);
+    QCOMPARE(w.memo()->font().pointSize(), 82);
+    // A text that is not a number keeps the area's current size.
+    box->setEditText(u"abc"_s);
+    QCOMPARE(w.settings().UsrMainFontSize, 82);
+    // With the display size locked, the area keeps its fixed size while the transfer size changes.
+    w.settings().DispFSizeLockFlg = true;
+    box->setEditText(u"30"_s);
+    QCOMPARE(w.settings().UsrMainFontSize, 30);
+    QCOMPARE(w.memo()->font().pointSize(), 18);
+}
+
+void TestMainWindow::fontBoxSetsHangulFont() {
+    Window w;
+    QComboBox *box = w.frm->fontBox();
+    // Vertical fonts and '$' names are not listed.
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    QCOMPARE(items, (QStringList{u"GulimChe"_s, u"NanumGothic"_s}));
+    QSignalSpy changed(w.frm.get(), &TMainFrm::hangulFontChanged);
+    box->setCurrentIndex(1);
+    QCOMPARE(w.settings().UsrMainFont, u"NanumGothic"_s);
+    QCOMPARE(w.memo()->font().family(), u"NanumGothic"_s);
+    QCOMPARE(changed.count(), 1);
+    // A name that is not installed is still accepted.
+    box->setEditText(u"NoSuchFont"_s);
+    QCOMPARE(w.settings().UsrMainFont, u"NoSuchFont"_s);
+
+    // A saved font that is not in the list shows "GulimChe".
+    Window other("UsrMainFont,\"Missing\"\r\n");
+    QCOMPARE(other.frm->fontBox()->currentText(), u"GulimChe"_s);
+}
+
+void TestMainWindow::inputModeBoxAndTabs() {
+    Window w;
+    QComboBox *modes = w.frm->inputModeBox();
+    QTabWidget *tabs = w.frm->pageControl2();
+    QCOMPARE(modes->currentIndex(), 0);
+    QCOMPARE(tabs->currentIndex(), 0);
+    // Choosing 英数 leaves the tab that was showing.
+    modes->setCurrentIndex(2);
+    Q_EMIT modes->activated(2);
+    QCOMPARE(w.settings().InputMode, 3);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(w.home.platform.imeModes.value(w.memo()), ImeMode::Disabled);
+    // Mode 2 shows the two-set tab and asks for half-width Hangul.
+    modes->setCurrentIndex(1);
+    Q_EMIT modes->activated(1);
+    QCOMPARE(w.settings().InputMode, 2);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(w.home.platform.imeModes.value(w.memo()), ImeMode::HangulHalfWidth);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+    // Choosing tab 0 by hand selects ソレル方式 and applies it.
+    tabs->setCurrentIndex(0);
+    QCOMPARE(modes->currentIndex(), 0);
+    QCOMPARE(w.settings().InputMode, 1);
+    // Tab 2 focuses the phonetic area.
+    tabs->setCurrentIndex(2);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.edit()));
+    QCOMPARE(w.settings().InputMode, 1);
+
+    // Started in mode 2: the two-set tab shows.
+    Window two("InputMode,2\r\n");
+    QCOMPARE(two.frm->pageControl2()->currentIndex(), 1);
+    QCOMPARE(two.frm->inputModeBox()->currentIndex(), 1);
+}
+
+void TestMainWindow::underStretch() {
+    Window w;
+    const int lowerBefore = w.frm->lowerPane()->height();
+    const int upperBefore = w.frm->upperPane()->height();
+    // On (the default): the lower pane takes the spare height.
+    w.frm->resize(840, 810);
+    QTest::qWait(50);
+    QCOMPARE(w.frm->upperPane()->height(), upperBefore);
+    QCOMPARE(w.frm->lowerPane()->height(), lowerBefore + 100);
+    // Off: the word list keeps its height and the input areas take the rest.
+    QTest::mouseClick(w.frm->underStretchBox(), Qt::LeftButton);
+    QVERIFY(!w.settings().UnderStretchFlg);
+    w.frm->resize(840, 910);
+    QTest::qWait(50);
+    QCOMPARE(w.frm->lowerPane()->height(), lowerBefore + 100);
+    QCOMPARE(w.frm->upperPane()->height(), upperBefore + 100);
+}
+
+void TestMainWindow::editMenuChecks() {
+    Window w("WordWrapFlg,1\r\n");
+    Q_EMIT w.frm->editMenu()->aboutToShow();
+    QVERIFY(w.frm->action(u"WordWrap1"_s)->isChecked());
+    QVERIFY(!w.frm->action(u"ScrollBars1"_s)->isChecked());
+    QCOMPARE(w.memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    w.frm->action(u"ScrollBars1"_s)->trigger();
+    QVERIFY(w.settings().ScroBarsFlg);
+    QCOMPARE(w.memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    w.frm->action(u"WordWrap1"_s)->trigger();
+    QVERIFY(!w.settings().WordWrapFlg);
+    QCOMPARE(w.memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    // The editing items act on the focused field.
+    w.edit()->setText(u"abc"_s);
+    w.edit()->setFocus();
+    w.frm->action(u"EditSelectAll1"_s)->trigger();
+    QCOMPARE(w.edit()->selectedText(), u"abc"_s);
+    w.frm->action(u"EditDelete1"_s)->trigger();
+    QVERIFY(w.edit()->text().isEmpty());
+}
+
+void TestMainWindow::panel13PictureFollowsHeight() {
+    Window w;
+    QWidget *panel = w.frm->panel13();
+    QLabel *picture = w.frm->panel13Picture();
+    QCOMPARE(picture->isVisible(), panel->height() > 64);
+    w.frm->underStretchBox()->click(); // the upper pane takes the spare height
+    w.frm->resize(840, 900);
+    QTest::qWait(50);
+    QVERIFY(panel->height() > 64);
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->x(), (panel->width() - 88) / 2);
+    QCOMPARE(picture->y(), (panel->height() - 61) / 2);
+}
+
+void TestMainWindow::closeStoresPanes() {
+    Window w;
+    w.frm->close();
+    QFile file(w.home.context.folders.SysFolder + u"/Varnix_A.rng"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.contains("UnderHeight,296\r\n"));
+    QVERIFY(saved.contains("FontPanelWidth,193\r\n"));
+    QVERIFY(saved.contains("MainWidth,840\r\n"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
