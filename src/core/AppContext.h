@@ -4,6 +4,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
+#include "transfer/TransferTarget.h"
 
 namespace varnix {
 
@@ -17,6 +18,10 @@ struct AppContext {
     Platform &platform;
     DataFolders folders;
     Settings settings;
+    // The window transfers are pasted into; lives for the run and is never saved.
+    TransferTarget target;
+    // The sound file last handed to the player (a word of the word list); the player's window is no target.
+    QString LastPlayedSound;
 };
 
 } // namespace varnix

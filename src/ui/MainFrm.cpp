@@ -167,7 +167,10 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     setMinimumSize(MinimumSize);
 }
 
-TMainFrm::~TMainFrm() = default;
+TMainFrm::~TMainFrm() {
+    if (autoPaste_)
+        autoPaste_->removeView(this);
+}
 
 void TMainFrm::buildMenus() {
     QMenuBar *bar = menuBar();
@@ -525,8 +528,11 @@ void TMainFrm::applySettingsToWindow() {
     Edit2->setPalette(labelPalette);
     ShowTransferMode();
 
+    // Target tracking: both timers stopped at start, intervals from the settings.
+    autoPaste_ = std::make_unique<AutoPaste>(ctx_);
+    autoPaste_->addView(this);
     CheckBox3->setChecked(s.AutoPasteFlg);
-    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { ctx_.settings.AutoPasteFlg = on; });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { autoPaste_->setAutoPaste(on); });
 
     CheckBox1->setChecked(s.UnderStretchFlg);
     connect(CheckBox1, &QCheckBox::clicked, this, &TMainFrm::CheckBox1Click);
@@ -763,10 +769,21 @@ void TMainFrm::TransferTxt1Execute() {
         }
     }
 
+    if (s.AutoPasteFlg)
+        autoPaste_->StartAutoPaste();
+
     if (s.TransClearFlg) {
         Memo1->clear();
         Edit1->clear();
     }
+}
+
+void TMainFrm::showTarget(bool known, const QString &title) {
+    TransferTarget target;
+    target.known = known;
+    target.title = title;
+    setWindowTitle(MainWindowTitle(target));
+    Shape1->setTargetKnown(known);
 }
 
 // ------------------------------------------------------------------------------------------------------------

@@ -3,8 +3,12 @@
 // (PageControl2), the word list and word book menu below (PageControl1), the tool bar with the main commands and
 // the transfer controls, the menus, the function keys F1–F9 and the status bar.
 
+#include "transfer/TransferTarget.h"
+
 #include <QMainWindow>
 #include <QPointer>
+
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -42,7 +46,7 @@ private:
     bool known_ = false;
 };
 
-class TMainFrm : public QMainWindow {
+class TMainFrm : public QMainWindow, public TargetView {
     Q_OBJECT
 public:
     static constexpr QSize MinimumSize{680, 500};
@@ -57,6 +61,9 @@ public:
 
     void ApplyInputMode(int mode);
     void ShowTransferMode();
+    // The target window shown in the title and by the indicator.
+    void showTarget(bool known, const QString &title) override;
+    AutoPaste &autoPaste() { return *autoPaste_; }
 
     // --- commands ---
     void AreaClear();
@@ -130,6 +137,7 @@ private:
     void storeWindowStateInSettings();
 
     AppContext &ctx_;
+    std::unique_ptr<AutoPaste> autoPaste_;
     bool placed_ = false;
     bool applyingMode_ = false;
 

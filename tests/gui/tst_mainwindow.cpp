@@ -73,6 +73,7 @@ private Q_SLOTS:
     void editMenuChecks();
     void panel13PictureFollowsHeight();
     void closeStoresPanes();
+    void targetInTitleAndIndicator();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -392,6 +393,32 @@ void TestMainWindow::closeStoresPanes() {
     QVERIFY(saved.contains("UnderHeight,296\r\n"));
     QVERIFY(saved.contains("FontPanelWidth,193\r\n"));
     QVERIFY(saved.contains("MainWidth,840\r\n"));
+}
+
+void TestMainWindow::targetInTitleAndIndicator() {
+    Window w("PaTimer,10\r\n");
+    FakePlatform &p = w.home.platform;
+    p.titles = {{42, u"無題 - メモ帳"_s}};
+    p.raisable = {42};
+    p.foreground = 42;
+    QVERIFY(!w.frm->transferIndicator()->targetKnown());
+    w.frm->autoPaste().TransTimerTick();
+    QCOMPARE(w.frm->windowTitle(), u"Varnix    転送先：[ 無題 - メモ帳 ]"_s);
+    QVERIFY(w.frm->transferIndicator()->targetKnown());
+    // F9 puts the text on the clipboard, brings the target forward and pastes there.
+    w.memo()->setPlainText(u"다"_s);
+    w.key(Qt::Key_F9);
+    QCOMPARE(p.clipboardContent.text, u"다"_s);
+    QCOMPARE(p.raised, QList<WindowHandle>{42});
+    QTRY_COMPARE(p.sentKeys.size(), 4);
+    // Unchecking "転送モード" forgets the target.
+    QTest::mouseClick(w.frm->autoPasteBox(), Qt::LeftButton);
+    QVERIFY(!w.settings().AutoPasteFlg);
+    QCOMPARE(w.frm->windowTitle(), u"Varnix"_s);
+    QVERIFY(!w.frm->transferIndicator()->targetKnown());
+    // Without the flag a transfer only fills the clipboard.
+    w.key(Qt::Key_F9);
+    QCOMPARE(p.raised.size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

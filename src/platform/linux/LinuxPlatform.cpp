@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include "platform/QtConversions.h"
+#include "platform/linux/X11Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,12 +152,35 @@ QRect LinuxPlatform::caretRect(QObject *field) const {
     return QRect(widget->mapToGlobal(local.topLeft()), local.size());
 }
 
-bool LinuxPlatform::targetTrackingAvailable() const { return false; }
-WindowHandle LinuxPlatform::foregroundWindow() const { return 0; }
-QString LinuxPlatform::windowTitle(WindowHandle) const { return {}; }
-bool LinuxPlatform::isDesktopOrDock(WindowHandle) const { return true; }
-bool LinuxPlatform::bringToForeground(WindowHandle) { return false; }
-void LinuxPlatform::sendKey(int, bool) {}
+// Other applications' windows are reachable only on an X11 display (also XWayland): on Wayland alone or the
+// offscreen platform, target tracking is off and a transfer only fills the clipboard.
+X11Windows *LinuxPlatform::x11() const {
+    if (!x11Probed_) {
+        x11Probed_ = true;
+        if (QGuiApplication::platformName() == u"xcb")
+            x11_ = X11Windows::open();
+    }
+    return x11_.get();
+}
+
+bool LinuxPlatform::targetTrackingAvailable() const { return x11() != nullptr; }
+
+WindowHandle LinuxPlatform::foregroundWindow() const { return x11() ? x11()->activeWindow() : 0; }
+
+QString LinuxPlatform::windowTitle(WindowHandle window) const {
+    return x11() ? x11()->title(window) : QString();
+}
+
+bool LinuxPlatform::isDesktopOrDock(WindowHandle window) const {
+    return x11() ? x11()->isDesktopOrDock(window) : true;
+}
+
+bool LinuxPlatform::bringToForeground(WindowHandle window) { return x11() && x11()->activate(window); }
+
+void LinuxPlatform::sendKey(int virtualKey, bool down) {
+    if (x11())
+        x11()->sendKey(virtualKey, down);
+}
 
 void LinuxPlatform::setClipboard(const ClipboardContent &content) {
     auto *mime = new QMimeData;

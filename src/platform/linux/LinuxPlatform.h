@@ -10,6 +10,8 @@ class QLockFile;
 
 namespace varnix {
 
+class X11Windows;
+
 class LinuxPlatform : public Platform {
     Q_OBJECT
 public:
@@ -63,7 +65,11 @@ public:
     bool askYesNo(const QString &text) override;
 
 private:
+    X11Windows *x11() const;
+
     std::unique_ptr<QLockFile> lock_;
+    mutable std::unique_ptr<X11Windows> x11_;
+    mutable bool x11Probed_ = false;
     QString startupLayout_;
     QString activeLayout_;
 };
