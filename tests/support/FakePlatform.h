@@ -57,7 +57,7 @@ public:
     std::deque<QString> openFileAnswers;
     std::deque<QString> saveFileAnswers;
     std::deque<std::optional<quint32>> colorAnswers;
-    std::deque<std::optional<FontSpec>> fontAnswers;
+    std::deque<FontSpec> fontAnswers; // a font with an empty family answers "cancel"
     std::deque<bool> yesNoAnswers; // an empty queue answers いいえ
 
     struct Message {
@@ -130,9 +130,7 @@ public:
         return take(saveFileAnswers, QString());
     }
     std::optional<quint32> chooseColor(quint32) override { return take(colorAnswers, std::optional<quint32>()); }
-    std::optional<FontSpec> chooseFont(const FontSpec &) override {
-        return take(fontAnswers, std::optional<FontSpec>());
-    }
+    std::optional<FontSpec> chooseFont(const FontSpec &initial) override;
 
     void showMessage(MessageKind kind, const QString &text) override { messages.append({kind, text}); }
     bool askYesNo(const QString &text) override {
@@ -148,7 +146,7 @@ private:
     template <typename T> static T take(std::deque<T> &queue, T fallback) {
         if (queue.empty())
             return fallback;
-        T value = queue.front();
+        T value = std::move(queue.front());
         queue.pop_front();
         return value;
     }
