@@ -10,6 +10,8 @@ class QLockFile;
 
 namespace varnix {
 
+class HangulComposer;
+
 class LinuxPlatform : public Platform {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     void activateKeyboardLayout(const QString &layoutId) override;
     int osMajorVersion() const override;
     void setInputMethodMode(QObject *field, ImeMode mode) override;
+    void commitComposition() override;
+    // The Korean composer behind the Korean layout (for tests and diagnostics).
+    HangulComposer &composer() { return *composer_; }
 
     bool isKeyHeld(int virtualKey) const override;
     bool isKeyToggled(int virtualKey) const override;
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     QString startupLayout_;
     QString activeLayout_;
+    std::unique_ptr<HangulComposer> composer_;
 };
 
 } // namespace varnix
