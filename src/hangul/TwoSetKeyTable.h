@@ -48,11 +48,11 @@ struct TwoSetLayout {
     int characterHeight = 0;
     std::array<QRect, TwoSetKeyCount> caps;
     std::array<QRect, TwoSetKeyCount> characters;
-    QRect capsLock;    // "CAPS"
-    int halfLeft = 0;  // "半": left, top and width; its height is the check box's own
+    QRect capsLock;   // "CAPS"
+    int halfLeft = 0; // "半": left, top and width; its height is the check box's own
     int halfTop = 0;
     int halfWidth = 0;
-    QRect hint;        // "Hint"
+    QRect hint; // "Hint"
 };
 TwoSetLayout ComputeTwoSetLayout(QSize client);
 

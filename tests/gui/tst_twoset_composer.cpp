@@ -169,8 +169,7 @@ void TestTwoSetComposer::compose_data() {
     QTest::newRow("digit finishes") << u"gks1"_s << u"한1"_s << QString();
     QTest::newRow("arrow finishes before moving") << u"rk{LEFT}sk{FLUSH}"_s << u"나가"_s << QString();
     QTest::newRow("right Alt to Latin and back") << u"gk{RALT}ab{RALT}rk{FLUSH}"_s << u"하ab가"_s << QString();
-    QTest::newRow("Hangul key to Latin and back") << u"gk{HANGUL}Ab{HANGUL}rk{FLUSH}"_s << u"하Ab가"_s
-                                                  << QString();
+    QTest::newRow("Hangul key to Latin and back") << u"gk{HANGUL}Ab{HANGUL}rk{FLUSH}"_s << u"하Ab가"_s << QString();
 }
 
 void TestTwoSetComposer::compose() {
@@ -212,8 +211,8 @@ void TestTwoSetComposer::preeditIsUnderlined() {
     QCOMPARE(layout->preeditAreaText(), u"하"_s);
     bool underlined = false;
     for (const QTextLayout::FormatRange &range : layout->formats())
-        underlined = underlined || range.format.fontUnderline() ||
-                     range.format.underlineStyle() != QTextCharFormat::NoUnderline;
+        underlined =
+            underlined || range.format.fontUnderline() || range.format.underlineStyle() != QTextCharFormat::NoUnderline;
     QVERIFY(underlined);
 }
 
@@ -363,6 +362,12 @@ void TestTwoSetComposer::rightAltByKeycode() {
     QVERIFY(!platform->composer().hangulMode());
     alt(108, 0xffea);
     QVERIFY(platform->composer().hangulMode());
+    // Holding the key down repeats its press: it still switches only once.
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, 108, 0xffea, 0);
+    QApplication::sendEvent(memo, &first);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, 108, 0xffea, 0, QString(), true);
+    QApplication::sendEvent(memo, &repeat);
+    QVERIFY(!platform->composer().hangulMode());
 }
 
 QTEST_MAIN(TestTwoSetComposer)

@@ -35,7 +35,9 @@ QString rowOneCharacters(const TwoSetKeyboard &keyboard) {
 const QString kNormalRowOne = u"ㅂㅈㄷㄱㅅㅐㅔ"_s;
 const QString kShiftedRowOne = u"ㅃㅉㄸㄲㅆㅒㅖ"_s;
 
-QColor textColor(const QWidget *button) { return button->palette().color(QPalette::Active, QPalette::ButtonText); }
+QColor textColor(const QWidget *button) {
+    return button->palette().color(QPalette::Active, QPalette::ButtonText);
+}
 
 } // namespace
 
@@ -62,7 +64,7 @@ private Q_SLOTS:
 
 // Each step is a key of the Hangul field going down or up, with the Caps Lock state at that moment.
 void TestTwoSetKeyboard::layers_data() {
-    QTest::addColumn<QString>("steps"); // "S" Shift down, "s" Shift up, "C" Caps Lock down, "c" Caps Lock up
+    QTest::addColumn<QString>("steps");      // "S" Shift down, "s" Shift up, "C" Caps Lock down, "c" Caps Lock up
     QTest::addColumn<QString>("capsStates"); // Caps Lock toggled ("1") or not ("0") at each step
     QTest::addColumn<QString>("rowOne");     // what row 1 shows after the steps
     QTest::addColumn<bool>("capsDown");
@@ -91,10 +93,18 @@ void TestTwoSetKeyboard::layers() {
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const bool capsOn = capsStates.at(i) == u'1';
         switch (steps.at(i).unicode()) {
-        case u'S': keyboard.hostKeyDown(Qt::Key_Shift, capsOn); break;
-        case u's': keyboard.hostKeyUp(Qt::Key_Shift, capsOn); break;
-        case u'C': keyboard.hostKeyDown(Qt::Key_CapsLock, capsOn); break;
-        case u'c': keyboard.hostKeyUp(Qt::Key_CapsLock, capsOn); break;
+        case u'S':
+            keyboard.hostKeyDown(Qt::Key_Shift, capsOn);
+            break;
+        case u's':
+            keyboard.hostKeyUp(Qt::Key_Shift, capsOn);
+            break;
+        case u'C':
+            keyboard.hostKeyDown(Qt::Key_CapsLock, capsOn);
+            break;
+        case u'c':
+            keyboard.hostKeyUp(Qt::Key_CapsLock, capsOn);
+            break;
         }
     }
     QCOMPARE(rowOneCharacters(keyboard), rowOne);
@@ -317,12 +327,14 @@ void TestTwoSetKeyboard::hintMessage() {
     QCOMPARE(platform.messages.size(), 1);
     QCOMPARE(platform.messages.at(0).kind, MessageKind::Information);
     const QStringList paragraphs = platform.messages.at(0).text.split(u"\r\n\r\n"_s);
-    QCOMPARE(paragraphs, (QStringList{
-                             u"(1)ハングルと英数の切替⇒右Altキー"_s,
-                             u"(3)韓漢字変換⇒ハングル一文字入力後、選択状態にする。その後右Ctrlキーで画面右下に候補が表示される"_s,
-                             u"(2)記号の半角全角切替⇒半と書かれたチェックボックスにチェックを入れ、ハングル入力エリアをクリック"_s,
-                             u"　※補足：もし半角全角が切り替らないとき、言語バーの下向き白三角ボタンを押し、Fullwidth/Halfwidth Toggleにチェックを入れ手動で切り替えて下さい。"_s,
-                         }));
+    QCOMPARE(
+        paragraphs,
+        (QStringList{
+            u"(1)ハングルと英数の切替⇒右Altキー"_s,
+            u"(3)韓漢字変換⇒ハングル一文字入力後、選択状態にする。その後右Ctrlキーで画面右下に候補が表示される"_s,
+            u"(2)記号の半角全角切替⇒半と書かれたチェックボックスにチェックを入れ、ハングル入力エリアをクリック"_s,
+            u"　※補足：もし半角全角が切り替らないとき、言語バーの下向き白三角ボタンを押し、Fullwidth/Halfwidth Toggleにチェックを入れ手動で切り替えて下さい。"_s,
+        }));
 }
 
 void TestTwoSetKeyboard::background_data() {

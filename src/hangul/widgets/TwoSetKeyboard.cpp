@@ -22,9 +22,12 @@ const QColor kBelowBand(0x40, 0x40, 0x40);
 
 QColor kindColor(TwoSetKeyKind kind) {
     switch (kind) {
-    case TwoSetKeyKind::Consonant: return QColor(0x00, 0x00, 0xFF);
-    case TwoSetKeyKind::Vowel: return QColor(0xFF, 0x00, 0x00);
-    case TwoSetKeyKind::Other: break;
+    case TwoSetKeyKind::Consonant:
+        return QColor(0x00, 0x00, 0xFF);
+    case TwoSetKeyKind::Vowel:
+        return QColor(0xFF, 0x00, 0x00);
+    case TwoSetKeyKind::Other:
+        break;
     }
     return QColor(0x00, 0x00, 0x00);
 }
@@ -139,13 +142,21 @@ void TwoSetKeyboard::setKeyBackground(ColorValue color) {
     update();
 }
 
-void TwoSetKeyboard::setHalfWidthChecked(bool checked) { half_->setChecked(checked); }
+void TwoSetKeyboard::setHalfWidthChecked(bool checked) {
+    half_->setChecked(checked);
+}
 
-bool TwoSetKeyboard::isHalfWidthChecked() const { return half_->isChecked(); }
+bool TwoSetKeyboard::isHalfWidthChecked() const {
+    return half_->isChecked();
+}
 
-void TwoSetKeyboard::ShowNormalKeyLabels() { showLayer(false); }
+void TwoSetKeyboard::ShowNormalKeyLabels() {
+    showLayer(false);
+}
 
-void TwoSetKeyboard::ShowShiftedKeyLabels() { showLayer(true); }
+void TwoSetKeyboard::ShowShiftedKeyLabels() {
+    showLayer(true);
+}
 
 void TwoSetKeyboard::showLayer(bool shifted) {
     shifted_ = shifted;

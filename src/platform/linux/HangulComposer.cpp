@@ -26,14 +26,13 @@ struct PositionKey {
 };
 
 constexpr std::array<PositionKey, 47> kPositionKeys{{
-    {49, '`', '~'},   {10, '1', '!'},   {11, '2', '@'},  {12, '3', '#'},  {13, '4', '$'},  {14, '5', '%'},
-    {15, '6', '^'},   {16, '7', '&'},   {17, '8', '*'},  {18, '9', '('},  {19, '0', ')'},  {20, '-', '_'},
-    {21, '=', '+'},   {24, 'q', 'Q'},   {25, 'w', 'W'},  {26, 'e', 'E'},  {27, 'r', 'R'},  {28, 't', 'T'},
-    {29, 'y', 'Y'},   {30, 'u', 'U'},   {31, 'i', 'I'},  {32, 'o', 'O'},  {33, 'p', 'P'},  {34, '[', '{'},
-    {35, ']', '}'},   {38, 'a', 'A'},   {39, 's', 'S'},  {40, 'd', 'D'},  {41, 'f', 'F'},  {42, 'g', 'G'},
-    {43, 'h', 'H'},   {44, 'j', 'J'},   {45, 'k', 'K'},  {46, 'l', 'L'},  {47, ';', ':'},  {48, '\'', '"'},
-    {51, '\\', '|'},  {52, 'z', 'Z'},   {53, 'x', 'X'},  {54, 'c', 'C'},  {55, 'v', 'V'},  {56, 'b', 'B'},
-    {57, 'n', 'N'},   {58, 'm', 'M'},   {59, ',', '<'},  {60, '.', '>'},  {61, '/', '?'},
+    {49, '`', '~'},  {10, '1', '!'},  {11, '2', '@'}, {12, '3', '#'}, {13, '4', '$'}, {14, '5', '%'}, {15, '6', '^'},
+    {16, '7', '&'},  {17, '8', '*'},  {18, '9', '('}, {19, '0', ')'}, {20, '-', '_'}, {21, '=', '+'}, {24, 'q', 'Q'},
+    {25, 'w', 'W'},  {26, 'e', 'E'},  {27, 'r', 'R'}, {28, 't', 'T'}, {29, 'y', 'Y'}, {30, 'u', 'U'}, {31, 'i', 'I'},
+    {32, 'o', 'O'},  {33, 'p', 'P'},  {34, '[', '{'}, {35, ']', '}'}, {38, 'a', 'A'}, {39, 's', 'S'}, {40, 'd', 'D'},
+    {41, 'f', 'F'},  {42, 'g', 'G'},  {43, 'h', 'H'}, {44, 'j', 'J'}, {45, 'k', 'K'}, {46, 'l', 'L'}, {47, ';', ':'},
+    {48, '\'', '"'}, {51, '\\', '|'}, {52, 'z', 'Z'}, {53, 'x', 'X'}, {54, 'c', 'C'}, {55, 'v', 'V'}, {56, 'b', 'B'},
+    {57, 'n', 'N'},  {58, 'm', 'M'},  {59, ',', '<'}, {60, '.', '>'}, {61, '/', '?'},
 }};
 
 constexpr quint32 kRightAltKeycode = 108;
@@ -68,7 +67,9 @@ bool isModifierKey(int key) {
     }
 }
 
-bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool isAsciiLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
 
 QString fromUcs4(const ucschar *text) {
     if (!text)
@@ -110,7 +111,9 @@ void HangulComposer::setHangulMode(bool on) {
     hangul_ = on;
 }
 
-QString HangulComposer::preedit() const { return fromUcs4(hangul_ic_get_preedit_string(ic_)); }
+QString HangulComposer::preedit() const {
+    return fromUcs4(hangul_ic_get_preedit_string(ic_));
+}
 
 void HangulComposer::commit() {
     if (hangul_ic_is_empty(ic_)) {
@@ -130,9 +133,12 @@ ImeMode HangulComposer::fieldMode(const QObject *field) {
     if (!value.isValid())
         return ImeMode::Disabled;
     switch (value.toInt()) {
-    case int(ImeMode::HangulHalfWidth): return ImeMode::HangulHalfWidth;
-    case int(ImeMode::HangulFullWidth): return ImeMode::HangulFullWidth;
-    default: return ImeMode::Disabled;
+    case int(ImeMode::HangulHalfWidth):
+        return ImeMode::HangulHalfWidth;
+    case int(ImeMode::HangulFullWidth):
+        return ImeMode::HangulFullWidth;
+    default:
+        return ImeMode::Disabled;
     }
 }
 
@@ -241,6 +247,8 @@ bool HangulComposer::keyPress(QKeyEvent *event, QWidget *field) {
         commit();
         return false;
     case Action::Switch:
+        if (event->isAutoRepeat())
+            return true; // a held key switches once
         commit();
         hangul_ = !hangul_;
         return true;
@@ -286,8 +294,8 @@ void HangulComposer::send(QWidget *field, const QString &commitText, const QStri
     if (!preeditText.isEmpty()) {
         QTextCharFormat underline;
         underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, int(preeditText.size()),
-                                                       underline));
+        attributes.append(
+            QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, int(preeditText.size()), underline));
     }
     attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preeditText.size()), 1, QVariant()));
     QInputMethodEvent event(preeditText, attributes);
