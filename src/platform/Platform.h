@@ -72,8 +72,12 @@ public:
     virtual void activateKeyboardLayout(const QString &layoutId) = 0;
     // The major version the layout switch depends on; the Linux desktop always allows it.
     virtual int osMajorVersion() const = 0;
-    // The input-method request of a text field (a QWidget passed as QObject).
+    // The input-method request of a text field (a QWidget passed as QObject). A field asking for Hangul
+    // (half- or full-width) is a Hangul field: while the Korean layout is active, typing in it composes Hangul.
     virtual void setInputMethodMode(QObject *field, ImeMode mode) = 0;
+    // Finishes the syllable being composed, if any, so that it stands in its field's text. Call it before
+    // reading a field that may be composing (a transfer, a word registration): nothing typed is lost.
+    virtual void commitComposition() = 0;
 
     // --- Key state -----------------------------------------------------------------------------------------
     // Whether a key (virtual key number, see vk) is held down at this moment.

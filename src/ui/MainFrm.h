@@ -6,7 +6,6 @@
 #include "transfer/TransferTarget.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 
@@ -14,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -114,9 +114,9 @@ private:
     void Memo1Enter();
     void Edit1Enter();
     // Returns true when the key was consumed.
-    bool Memo1KeyDown(class QKeyEvent *event);
-    void Memo1KeyUp(class QKeyEvent *event);
-    bool Memo1KeyPress(class QKeyEvent *event);
+    bool Memo1KeyDown(QKeyEvent *event);
+    void Memo1KeyUp(QKeyEvent *event);
+    bool Memo1KeyPress(QKeyEvent *event);
 
     // Font panel.
     void ComboBox1Change(const QString &name);

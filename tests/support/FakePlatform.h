@@ -28,6 +28,7 @@ public:
     QStringList layoutActivations; // every activateKeyboardLayout call
     int osMajor = 6;
     QHash<QObject *, ImeMode> imeModes;
+    int compositionCommits = 0; // commitComposition calls
 
     QSet<int> heldKeys;    // virtual keys held down
     QSet<int> toggledKeys; // virtual keys toggled on (Caps Lock)
@@ -85,6 +86,7 @@ public:
     }
     int osMajorVersion() const override { return osMajor; }
     void setInputMethodMode(QObject *field, ImeMode mode) override { imeModes.insert(field, mode); }
+    void commitComposition() override { ++compositionCommits; }
 
     bool isKeyHeld(int virtualKey) const override { return heldKeys.contains(virtualKey); }
     bool isKeyToggled(int virtualKey) const override { return toggledKeys.contains(virtualKey); }

@@ -2,6 +2,7 @@
 
 #include "platform/QtConversions.h"
 #include "platform/linux/X11Windows.h"
+#include "platform/linux/HangulComposer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,6 +49,11 @@ LinuxPlatform::LinuxPlatform() {
     startupLayout_ = QLocale::system().language() == QLocale::Japanese ? QStringLiteral("00000411")
                                                                       : QStringLiteral("00000409");
     activeLayout_ = startupLayout_;
+    composer_ = std::make_unique<HangulComposer>();
+    // Key positions come from the X keycode (also under Wayland, whose keycodes are the same); the offscreen and
+    // other platforms give none, and the composer goes by the letter of the key.
+    const QString platformName = QGuiApplication::platformName();
+    composer_->setUseKeycodes(platformName == u"xcb" || platformName.startsWith(u"wayland"));
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
@@ -124,9 +130,13 @@ QString LinuxPlatform::programsFolder() const {
 
 QString LinuxPlatform::activeKeyboardLayout() const { return activeLayout_; }
 
+// The Korean layout is the program's own composer: activating it turns the composer on for the Hangul fields,
+// any other layout (the start-up one) turns it off, after finishing the syllable being composed.
 void LinuxPlatform::activateKeyboardLayout(const QString &layoutId) {
-    if (!layoutId.isEmpty())
-        activeLayout_ = layoutId;
+    if (layoutId.isEmpty())
+        return;
+    activeLayout_ = layoutId;
+    composer_->setActive(layoutId == kKoreanLayout);
 }
 
 int LinuxPlatform::osMajorVersion() const { return 6; }
@@ -134,11 +144,14 @@ int LinuxPlatform::osMajorVersion() const { return 6; }
 void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
     if (!field)
         return;
-    field->setProperty("varnixImeMode", int(mode));
+    composer_->fieldModeChanged(field, mode);
+    field->setProperty(HangulComposer::ImeModeProperty, int(mode));
     // The desktop's own input method stays out of the program's fields: Hangul comes from the program's composer.
     if (auto *widget = qobject_cast<QWidget *>(field))
         widget->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
+
+void LinuxPlatform::commitComposition() { composer_->commit(); }
 
 bool LinuxPlatform::isKeyHeld(int) const { return false; }
 

@@ -11,6 +11,7 @@ class QLockFile;
 namespace varnix {
 
 class X11Windows;
+class HangulComposer;
 
 class LinuxPlatform : public Platform {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     void activateKeyboardLayout(const QString &layoutId) override;
     int osMajorVersion() const override;
     void setInputMethodMode(QObject *field, ImeMode mode) override;
+    void commitComposition() override;
+    // The Korean composer behind the Korean layout (for tests and diagnostics).
+    HangulComposer &composer() { return *composer_; }
 
     bool isKeyHeld(int virtualKey) const override;
     bool isKeyToggled(int virtualKey) const override;
@@ -72,6 +76,7 @@ private:
     mutable bool x11Probed_ = false;
     QString startupLayout_;
     QString activeLayout_;
+    std::unique_ptr<HangulComposer> composer_;
 };
 
 } // namespace varnix
