@@ -4,6 +4,7 @@
 #include "core/KeyboardLayout.h"
 #include "core/Startup.h"
 #include "core/ULib.h"
+#include "hangul/widgets/TwoSetKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
 #include "transfer/TransferPayload.h"
@@ -159,8 +160,22 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     }
     setStatusBar(status);
 
-    // 3. The settings applied to the window; 7. the final settings.
+    // 3. The settings applied to the window.
     applySettingsToWindow();
+
+    // 6. The input panels: the two-set keyboard on its page.
+    QWidget *twoSetPage = PageControl2->widget(TwoSetTab);
+    auto *twoSetLayout = new QVBoxLayout(twoSetPage);
+    twoSetLayout->setContentsMargins(0, 0, 0, 0);
+    twoSetKeyboard_ = new TwoSetKeyboard(ctx_.platform, TwoSetKeyboard::Background::TopBand, twoSetPage);
+    twoSetKeyboard_->setObjectName(u"TwoSetKeyboard"_s);
+    twoSetLayout->addWidget(twoSetKeyboard_);
+    twoSetKeyboard_->setKeyBackground(ctx_.settings.MsImeBg);
+    twoSetKeyboard_->setTargetField(Memo1);
+    twoSetKeyboard_->setHalfWidthChecked(ctx_.settings.HalfFlg);
+    connect(twoSetKeyboard_, &TwoSetKeyboard::halfWidthClicked, this, &TMainFrm::HalfBoxClick);
+
+    // 7. The final settings.
     applyFinalSettings();
 
     setWindowTitle(u"Varnix"_s);
@@ -692,9 +707,17 @@ void TMainFrm::Edit1Enter() {
     }
 }
 
-bool TMainFrm::Memo1KeyDown(QKeyEvent *) { return false; }
+bool TMainFrm::Memo1KeyDown(QKeyEvent *event) {
+    // While the on-screen keyboard shows, Shift and Caps Lock switch its layer.
+    if (PageControl2->currentIndex() == TwoSetTab)
+        twoSetKeyboard_->hostKeyDown(event->key(), ctx_.platform.isKeyToggled(vk::CapsLock));
+    return false;
+}
 
-void TMainFrm::Memo1KeyUp(QKeyEvent *) {}
+void TMainFrm::Memo1KeyUp(QKeyEvent *event) {
+    if (PageControl2->currentIndex() == TwoSetTab)
+        twoSetKeyboard_->hostKeyUp(event->key(), ctx_.platform.isKeyToggled(vk::CapsLock));
+}
 
 bool TMainFrm::Memo1KeyPress(QKeyEvent *) { return false; }
 
@@ -709,6 +732,7 @@ void TMainFrm::FocusToggle() {
 }
 
 void TMainFrm::AreaClear() {
+    ctx_.platform.commitComposition(); // nothing half-composed may come back after the clearing
     Edit1->clear();
     Memo1->clear();
     Memo1->setFocus();
@@ -731,6 +755,8 @@ void TMainFrm::updateTransferMenuChecks() {
 
 void TMainFrm::TransferTxt1Execute() {
     Settings &s = ctx_.settings;
+    // A syllable still being composed in two-set mode goes over too.
+    ctx_.platform.commitComposition();
     ShowTransferMode();
     const int mode = s.TransMode;
     const bool phonetic = IsPhoneticMode(mode);
@@ -888,6 +914,16 @@ void TMainFrm::PageControl2Change(int index) {
 void TMainFrm::CheckBox1Click(bool checked) {
     ctx_.settings.UnderStretchFlg = checked;
     applyUnderStretch();
+}
+
+void TMainFrm::HalfBoxClick(bool checked) {
+    // The 半 box acts only in two-set mode: half- or full-width input, then back to the Hangul area.
+    if (ctx_.settings.InputMode != 2)
+        return;
+    ctx_.settings.HalfFlg = checked;
+    ctx_.platform.setInputMethodMode(Memo1, checked ? ImeMode::HangulHalfWidth : ImeMode::HangulFullWidth);
+    ActivateKoreanLayout(ctx_.platform);
+    Memo1->setFocus();
 }
 
 void TMainFrm::applyUnderStretch() {

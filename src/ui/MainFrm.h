@@ -26,6 +26,7 @@ namespace varnix {
 
 struct AppContext;
 struct Settings;
+class TwoSetKeyboard;
 
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
 // left edge is negative (12 pixels from the top, or centred vertically on a screen taller than 768 pixels).
@@ -90,6 +91,7 @@ public:
     QWidget *upperPane() const { return upperPane_; }
     QWidget *lowerPane() const { return PageControl1; }
     QWidget *panel13() const { return Panel13; }
+    TwoSetKeyboard *twoSetKeyboard() const { return twoSetKeyboard_; }
     QLabel *panel13Picture() const { return panel13Picture_; }
 
 Q_SIGNALS:
@@ -124,6 +126,7 @@ private:
     void ComboBox3Select(int index);
     void PageControl2Change(int index);
     void CheckBox1Click(bool checked);
+    void HalfBoxClick(bool checked);
     void applyUnderStretch();
     void applyHangulAreaFont();
     void applyPhoneticAreaFont();
@@ -162,6 +165,7 @@ private:
     QWidget *Panel13 = nullptr;
     QLabel *panel13Picture_ = nullptr;
     QTabWidget *PageControl1 = nullptr;
+    TwoSetKeyboard *twoSetKeyboard_ = nullptr;
     QLabel *statusPanels_[2] = {nullptr, nullptr};
 
     // Menus.

@@ -2,6 +2,7 @@
 // the font panel, the input modes and tabs, 下伸び, the editing menu.
 
 #include "core/ULib.h"
+#include "hangul/widgets/TwoSetKeyboard.h"
 #include "tests/support/TestFolders.h"
 #include "ui/MainFrm.h"
 
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace varnix;
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void panel13PictureFollowsHeight();
     void closeStoresPanes();
     void targetInTitleAndIndicator();
+    void twoSetKeyboardFollowsShiftAndHalfBox();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -419,6 +422,37 @@ void TestMainWindow::targetInTitleAndIndicator() {
     // Without the flag a transfer only fills the clipboard.
     w.key(Qt::Key_F9);
     QCOMPARE(p.raised.size(), 1);
+}
+
+void TestMainWindow::twoSetKeyboardFollowsShiftAndHalfBox() {
+    Window w("InputMode,2\r\n");
+    TwoSetKeyboard *kb = w.frm->twoSetKeyboard();
+    QVERIFY(kb->isVisible());
+    QCOMPARE(kb->characterButton(13)->text(), u"ㅂ"_s);
+    // Shift held in the Hangul area shows the shifted layer while Caps Lock is off.
+    QTest::keyPress(w.memo(), Qt::Key_Shift);
+    QVERIFY(kb->showsShiftedLayer());
+    QCOMPARE(kb->characterButton(13)->text(), u"ㅃ"_s);
+    QTest::keyRelease(w.memo(), Qt::Key_Shift);
+    QVERIFY(!kb->showsShiftedLayer());
+    // A click on a character inserts it into the Hangul area.
+    kb->characterButton(29)->click();
+    QCOMPARE(w.memo()->toPlainText(), u"ㅎ"_s);
+    // The 半 box: full-width Hangul input in mode 2.
+    QCOMPARE(w.home.platform.imeModes.value(w.memo()), ImeMode::HangulHalfWidth);
+    kb->halfWidthBox()->click();
+    QVERIFY(!w.settings().HalfFlg);
+    QCOMPARE(w.home.platform.imeModes.value(w.memo()), ImeMode::HangulFullWidth);
+    QCOMPARE(w.home.platform.layout, u"00000412"_s);
+    // A transfer first finishes whatever is being composed.
+    const int commits = w.home.platform.compositionCommits;
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.home.platform.compositionCommits, commits + 1);
+
+    // In the ソレル mode the 半 box has no effect.
+    Window one;
+    one.frm->twoSetKeyboard()->halfWidthBox()->click();
+    QVERIFY(one.settings().HalfFlg);
 }
 
 QTEST_MAIN(TestMainWindow)
