@@ -172,6 +172,7 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     twoSetLayout->addWidget(twoSetKeyboard_);
     twoSetKeyboard_->setKeyBackground(ctx_.settings.MsImeBg);
     twoSetKeyboard_->setTargetField(Memo1);
+    twoSetKeyboard_->setBuildOnFirstShow(false); // built when the window is shown and laid out
     twoSetKeyboard_->setHalfWidthChecked(ctx_.settings.HalfFlg);
     connect(twoSetKeyboard_, &TwoSetKeyboard::halfWidthClicked, this, &TMainFrm::HalfBoxClick);
 
@@ -180,6 +181,7 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 
     setWindowTitle(u"Varnix"_s);
     setMinimumSize(MinimumSize);
+    placeWindow();
 }
 
 TMainFrm::~TMainFrm() {
@@ -606,21 +608,27 @@ void TMainFrm::applyFinalSettings() {
 // ------------------------------------------------------------------------------------------------------------
 // Showing and closing
 
+void TMainFrm::placeWindow() {
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect place = MainWindowPlacement(ctx_.settings, area, minimumSize());
+    resize(place.size());
+    move(place.topLeft());
+}
+
 void TMainFrm::showEvent(QShowEvent *event) {
     if (!placed_) {
         placed_ = true;
         setWindowTitle(u"Varnix"_s);
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-        const QRect place = MainWindowPlacement(ctx_.settings, area, minimumSize());
-        resize(place.size());
-        move(place.topLeft());
-        // The lower pane starts at its saved height; the upper pane takes the rest.
+        // The lower pane starts at its saved height; the upper pane takes the rest. The menu and status bars
+        // have their final heights only now.
         layout()->activate();
         centralWidget()->layout()->activate();
         const int total = Splitter1->height() - Splitter1->handleWidth();
         const int lower = qMax(80, ctx_.settings.UnderHeight);
         Splitter1->setSizes({qMax(0, total - lower), lower});
+        // The on-screen keyboard is built once, for the size its page has now that the window is laid out.
+        twoSetKeyboard_->build(PageControl2->widget(TwoSetTab)->contentsRect().size());
         Memo1->setFocus();
     }
     QMainWindow::showEvent(event);

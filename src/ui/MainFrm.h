@@ -111,6 +111,7 @@ private:
     void buildPanes(QWidget *body);
     void applySettingsToWindow();
     void applyFinalSettings();
+    void placeWindow();
 
     // Events of the input areas.
     void Memo1Enter();

@@ -218,7 +218,7 @@ void TwoSetKeyboard::paintEvent(QPaintEvent *) {
 }
 
 void TwoSetKeyboard::showEvent(QShowEvent *event) {
-    if (!built_)
+    if (!built_ && buildOnShow_)
         build(size());
     QWidget::showEvent(event);
 }

@@ -36,6 +36,9 @@ public:
     // its own size then.
     void build(QSize clientSize);
     bool isBuilt() const { return built_; }
+    // Whether the first show builds the keyboard from its own size (on by default). An embedding window whose
+    // layout is not final at that moment turns it off and calls build() itself.
+    void setBuildOnFirstShow(bool on) { buildOnShow_ = on; }
 
     // The field the character buttons insert into (a QPlainTextEdit, QTextEdit or QLineEdit).
     void setTargetField(QWidget *field) { target_ = field; }
@@ -91,6 +94,7 @@ private:
     Background background_;
     ColorValue keyBackground_ = 0xD5D577; // #77D5D5 until the settings say otherwise
     bool built_ = false;
+    bool buildOnShow_ = true;
     bool shifted_ = false;
     QPointer<QWidget> target_;
     std::array<QToolButton *, 47> caps_{};
