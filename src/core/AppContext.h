@@ -4,6 +4,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
+#include "hangul/SorelEngine.h"
 
 namespace varnix {
 
@@ -17,6 +18,8 @@ struct AppContext {
     Platform &platform;
     DataFolders folders;
     Settings settings;
+    // The ソレル selection shared by every palette, the current palette host and the hosts' fields.
+    SorelEngine sorel{platform};
 };
 
 } // namespace varnix
