@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include "platform/QtConversions.h"
+#include "platform/linux/KeyTracker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -139,9 +140,16 @@ void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
         widget->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-bool LinuxPlatform::isKeyHeld(int) const { return false; }
+// Key state comes from the application-wide key tracker, which sees each key event before the widget does.
+bool LinuxPlatform::isKeyHeld(int virtualKey) const {
+    const KeyTracker *tracker = KeyTracker::instance();
+    return tracker && tracker->isHeld(virtualKey);
+}
 
-bool LinuxPlatform::isKeyToggled(int) const { return false; }
+bool LinuxPlatform::isKeyToggled(int virtualKey) const {
+    const KeyTracker *tracker = KeyTracker::instance();
+    return tracker && tracker->isToggled(virtualKey);
+}
 
 QRect LinuxPlatform::caretRect(QObject *field) const {
     auto *widget = qobject_cast<QWidget *>(field);
