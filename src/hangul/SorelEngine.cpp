@@ -36,9 +36,8 @@ QString SorelSetText(int button) {
     case 1: // 字母2: ㅉ, a space, ㅏ … ㅞ
         return fromCodes({0x3149, 0x0020}) + codeRange(0x314F, 0x315E);
     case 2: // 字母3: ㅟ … ㅣ, a space, the eleven compound finals, a space
-        return codeRange(0x315F, 0x3163) +
-               fromCodes({0x0020, 0x3133, 0x3135, 0x3136, 0x313A, 0x313B, 0x313C, 0x313D, 0x313E, 0x313F, 0x3140,
-                          0x3144, 0x0020});
+        return codeRange(0x315F, 0x3163) + fromCodes({0x0020, 0x3133, 0x3135, 0x3136, 0x313A, 0x313B, 0x313C, 0x313D,
+                                                      0x313E, 0x313F, 0x3140, 0x3144, 0x0020});
     case 3: // 丸囲1: circled jamo ㉠ … ㉭ and the circled KS mark
         return codeRange(0x3260, 0x326D) + QChar(0x327F);
     case 4: // 丸囲2: circled syllables ㉮ … ㉻
@@ -173,7 +172,7 @@ void SorelEngine::ShowCandidates(int mode, const QString &text, SorelView *palet
     forgetPicks();
     if (mode == SyllableMode)
         Q_EMIT hanjaKeyShown(HanjaKey(sel_.initial, sel_.medial), HanjaListFile(sel_.initial, sel_.medial));
-    const CellLook filled = mode == InitialMode ? CellLook::First
+    const CellLook filled = mode == InitialMode  ? CellLook::First
                             : mode == MedialMode ? CellLook::Second
                                                  : CellLook::White;
     for (int n = 0; n < SorelCellCount; ++n) {

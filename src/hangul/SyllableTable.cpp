@@ -15,9 +15,9 @@ namespace {
 
 // The initials in Unicode order, as compatibility jamo (the compatibility block interleaves the finals, so the
 // initials are not contiguous there).
-constexpr std::array<char16_t, InitialCount> kInitialJamo = {
-    0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141, 0x3142, 0x3143, 0x3145,
-    0x3146, 0x3147, 0x3148, 0x3149, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
+constexpr std::array<char16_t, InitialCount> kInitialJamo = {0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141,
+                                                             0x3142, 0x3143, 0x3145, 0x3146, 0x3147, 0x3148, 0x3149,
+                                                             0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
 constexpr char16_t kFirstMedialJamo = 0x314F; // ㅏ … ㅣ are contiguous
 
 // Keys in index order, as they lie on the Japanese keyboard: the Q row with "@", then the A row with ";".
@@ -25,7 +25,9 @@ constexpr char kJamoKeys[] = "qwertyuiop@asdfghjkl;";
 
 constexpr int kPairCount = InitialCount * MedialCount;
 
-int pairIndex(int initial, int medial) { return initial * MedialCount + medial; }
+int pairIndex(int initial, int medial) {
+    return initial * MedialCount + medial;
+}
 
 bool validPair(int initial, int medial) {
     return initial >= 0 && initial < InitialCount && medial >= 0 && medial < MedialCount;
@@ -141,7 +143,9 @@ const QString &SyllablesFor(int initial, int medial) {
     return repertoire().lists[pairIndex(initial, medial)];
 }
 
-int SyllableRepertoireSize() { return repertoire().size; }
+int SyllableRepertoireSize() {
+    return repertoire().size;
+}
 
 QString HanjaKey(int initial, int medial) {
     if (!validPair(initial, medial))

@@ -93,9 +93,13 @@ private:
     std::unique_ptr<LinuxPlatform> platform_;
 };
 
-void TestSorelKeys::initTestCase() { platform_ = std::make_unique<LinuxPlatform>(); }
+void TestSorelKeys::initTestCase() {
+    platform_ = std::make_unique<LinuxPlatform>();
+}
 
-void TestSorelKeys::cleanupTestCase() { platform_.reset(); }
+void TestSorelKeys::cleanupTestCase() {
+    platform_.reset();
+}
 
 void TestSorelKeys::init() {
     QVERIFY(KeyTracker::instance());
@@ -187,8 +191,8 @@ void TestSorelKeys::typingInTheArea_data() {
     QTest::newRow("Shift+9 picks the seventeenth") << QStringList{u"q"_s, u"q"_s, u"S)"_s} << u"갚"_s;
     QTest::newRow("0 picks the ninth") << QStringList{u"q"_s, u"q"_s, u"0"_s} << u"갑"_s;
     QTest::newRow("keypad digits pick nothing") << QStringList{u"q"_s, u"q"_s, u"K2"_s} << QString();
-    QTest::newRow("other keys reach the area") << QStringList{u"z"_s, u"SA"_s, u" "_s, u"r"_s, u"q"_s, u"3"_s}
-                                              << u"zA 닥"_s;
+    QTest::newRow("other keys reach the area")
+        << QStringList{u"z"_s, u"SA"_s, u" "_s, u"r"_s, u"q"_s, u"3"_s} << u"zA 닥"_s;
     QTest::newRow("1 switches the tab") << QStringList{u"1"_s, u"q"_s, u"1"_s, u"r"_s, u"2"_s} << u"다"_s;
 }
 

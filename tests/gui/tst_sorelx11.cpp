@@ -115,8 +115,7 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("VARNIX_X11_CHILD")) {
         const QString xvfbRun = QStandardPaths::findExecutable(u"xvfb-run"_s);
         if (!xvfbRun.isEmpty()) {
-            QStringList arguments{u"-a"_s, u"-s"_s, u"-screen 0 1280x1024x24"_s,
-                                  QString::fromLocal8Bit(argv[0])};
+            QStringList arguments{u"-a"_s, u"-s"_s, u"-screen 0 1280x1024x24"_s, QString::fromLocal8Bit(argv[0])};
             for (int i = 1; i < argc; ++i)
                 arguments.append(QString::fromLocal8Bit(argv[i]));
             QProcess child;

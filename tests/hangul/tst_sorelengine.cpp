@@ -63,7 +63,9 @@ struct Rig {
     }
 };
 
-QStringList keys(const QString &spaced) { return spaced.split(u' ', Qt::SkipEmptyParts); }
+QStringList keys(const QString &spaced) {
+    return spaced.split(u' ', Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -136,15 +138,14 @@ void TestSorelEngine::passThrough_data() {
     QTest::addColumn<bool>("fullWidth");
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("selection"); // initial and medial index afterwards
-    QTest::newRow("keys outside the set") << keys(u"z x c v b n m A Z"_s) << false << false << u"zxcvbnmAZ"_s
-                                          << u"-1,-1"_s;
-    QTest::newRow("space, backspace, enter") << QStringList{u" "_s, u"\b"_s, u"\r"_s} << false << false
-                                             << u" \b\r"_s << u"-1,-1"_s;
-    QTest::newRow("全角 widens what passes") << QStringList{u"A"_s, u"z"_s, u"?"_s, u"~"_s, u" "_s, u"\b"_s}
-                                             << false << true << u"Ａｚ？～\u3000\b"_s << u"-1,-1"_s;
+    QTest::newRow("keys outside the set")
+        << keys(u"z x c v b n m A Z"_s) << false << false << u"zxcvbnmAZ"_s << u"-1,-1"_s;
+    QTest::newRow("space, backspace, enter")
+        << QStringList{u" "_s, u"\b"_s, u"\r"_s} << false << false << u" \b\r"_s << u"-1,-1"_s;
+    QTest::newRow("全角 widens what passes") << QStringList{u"A"_s, u"z"_s, u"?"_s, u"~"_s, u" "_s, u"\b"_s} << false
+                                             << true << u"Ａｚ？～\u3000\b"_s << u"-1,-1"_s;
     QTest::newRow("全角 keeps the palette keys") << keys(u"r q 2"_s) << false << true << u"다"_s << u"3,0"_s;
-    QTest::newRow("英数 lets every key through") << keys(u"r q 2 +2 1"_s) << true << false << u"rq2\"1"_s
-                                                 << u"-1,-1"_s;
+    QTest::newRow("英数 lets every key through") << keys(u"r q 2 +2 1"_s) << true << false << u"rq2\"1"_s << u"-1,-1"_s;
     QTest::newRow("英数 and 全角") << keys(u"r q 2"_s) << true << true << u"ｒｑ２"_s << u"-1,-1"_s;
 }
 
@@ -194,8 +195,8 @@ void TestSorelEngine::cellsByMode_data() {
     QTest::newRow("initial only: FstColor") << u"k"_s << u"ㅎ·················"_s << CellLook::First;
     QTest::newRow("medial only: SndColor") << u"1 w"_s << u"ㅐ·················"_s << CellLook::Second;
     QTest::newRow("pair: white") << u"y u"_s << u"려력련렬렴렵렷렸령·········"_s << CellLook::White;
-    QTest::newRow("initial after medial: white") << u"1 q 1 e"_s << u"나낙낚난낟날낡낢남납낫났낭낮낯낱낳·"_s
-                                                 << CellLook::White;
+    QTest::newRow("initial after medial: white")
+        << u"1 q 1 e"_s << u"나낙낚난낟날낡낢남납낫났낭낮낯낱낳·"_s << CellLook::White;
 }
 
 void TestSorelEngine::cellsByMode() {

@@ -28,8 +28,7 @@ const QString kAlnum = u"英数"_s;
 const QString kFullWidth = u"全角"_s;
 const std::array<QString, 8> kSetCaptions = {u"字母1"_s, u"字母2"_s, u"字母3"_s, u"丸囲1"_s,
                                              u"丸囲2"_s, u"括弧1"_s, u"括弧2"_s, u"記号"_s};
-const std::array<QString, 9> kDigitCaptions = {u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
-                                               u"7"_s, u"8"_s, u"9"_s, u"0"_s};
+const std::array<QString, 9> kDigitCaptions = {u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"0"_s};
 const std::array<QString, 21> kKeyCaptions = {u"Q"_s, u"W"_s, u"E"_s, u"R"_s, u"T"_s, u"Y"_s, u"U"_s,
                                               u"I"_s, u"O"_s, u"P"_s, u"@"_s, u"A"_s, u"S"_s, u"D"_s,
                                               u"F"_s, u"G"_s, u"H"_s, u"J"_s, u"K"_s, u"L"_s, u";"_s};
@@ -62,7 +61,9 @@ QFont jamoButtonFont() {
 
 // --- Small controls ------------------------------------------------------------------------------------------
 
-SorelSpeedButton::SorelSpeedButton(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+SorelSpeedButton::SorelSpeedButton(QWidget *parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void SorelSpeedButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -150,7 +151,9 @@ TSorel::TSorel(AppContext &context, int slot, QWidget *parent) : QFrame(parent),
     ctx_.sorel.registerPalette(this, slot);
 }
 
-TSorel::~TSorel() { ctx_.sorel.unregisterPalette(this); }
+TSorel::~TSorel() {
+    ctx_.sorel.unregisterPalette(this);
+}
 
 void TSorel::buildControls() {
     Panel1 = new QFrame(this);
@@ -313,11 +316,16 @@ void TSorel::resizeEvent(QResizeEvent *event) {
 
 QColor TSorel::lookColor(CellLook look) const {
     switch (look) {
-    case CellLook::White: return QColor(0xFF, 0xFF, 0xFF);
-    case CellLook::First: return ToQColor(ctx_.settings.FstColor);
-    case CellLook::Second: return ToQColor(ctx_.settings.SndColor);
-    case CellLook::Grey: return QColor(0x80, 0x80, 0x80);
-    case CellLook::Picked: return QColor(0x00, 0xFF, 0xFF);
+    case CellLook::White:
+        return QColor(0xFF, 0xFF, 0xFF);
+    case CellLook::First:
+        return ToQColor(ctx_.settings.FstColor);
+    case CellLook::Second:
+        return ToQColor(ctx_.settings.SndColor);
+    case CellLook::Grey:
+        return QColor(0x80, 0x80, 0x80);
+    case CellLook::Picked:
+        return QColor(0x00, 0xFF, 0xFF);
     }
     return {};
 }
@@ -332,7 +340,9 @@ SorelTab TSorel::currentTab() const {
     return PageControl1->currentIndex() == 1 ? SorelTab::Medial : SorelTab::Initial;
 }
 
-void TSorel::showTab(SorelTab tab) { PageControl1->setCurrentIndex(tab == SorelTab::Medial ? 1 : 0); }
+void TSorel::showTab(SorelTab tab) {
+    PageControl1->setCurrentIndex(tab == SorelTab::Medial ? 1 : 0);
+}
 
 void TSorel::setInitialDown(int k) {
     for (int i = 0; i < InitialCount; ++i)
@@ -357,9 +367,13 @@ const SorelCell &TSorel::cell(int n) const {
     return n >= 0 && n < SorelCellCount ? cells_[n] : none;
 }
 
-bool TSorel::alnumChecked() const { return CheckBox1->isChecked(); }
+bool TSorel::alnumChecked() const {
+    return CheckBox1->isChecked();
+}
 
-bool TSorel::fullWidthChecked() const { return CheckBox2->isChecked(); }
+bool TSorel::fullWidthChecked() const {
+    return CheckBox2->isChecked();
+}
 
 // --- Events --------------------------------------------------------------------------------------------------
 
@@ -388,7 +402,9 @@ void TSorel::Image1MouseDown(SorelCellImage *image) {
     showTab(SorelTab::Initial);
 }
 
-void TSorel::Image1MouseUp(SorelCellImage *image) { image->move(image->pos() - QPoint(2, 2)); }
+void TSorel::Image1MouseUp(SorelCellImage *image) {
+    image->move(image->pos() - QPoint(2, 2));
+}
 
 QString TSorel::guideMessage() {
     return u"【キーボードによる操作のガイド】\r\n\r\n"
@@ -400,6 +416,8 @@ QString TSorel::guideMessage() {
            u"　　ハングルエリアにカーソルがあるときのみ、上の操作は有効です。"_s;
 }
 
-void TSorel::GuideSpBtnClick() { ctx_.platform.showMessage(MessageKind::Information, guideMessage()); }
+void TSorel::GuideSpBtnClick() {
+    ctx_.platform.showMessage(MessageKind::Information, guideMessage());
+}
 
 } // namespace varnix

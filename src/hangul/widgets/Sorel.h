@@ -108,13 +108,13 @@ public:
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr;
     QWidget *TabSheet2 = nullptr;
-    std::array<SorelCellImage *, SorelCellCount> Image{};      // Image1 … Image18
-    std::array<QLabel *, 9> DigitLabel{};                      // Label1 … Label9
-    std::array<SorelSpeedButton *, 19> InitialButton{};        // SpeedButton1 … SpeedButton19
-    std::array<SorelSpeedButton *, 21> MedialButton{};         // SpeedButton20 … SpeedButton40
-    std::array<SorelSpeedButton *, 8> SetButton{};             // SpeedButton41 … SpeedButton48
-    std::array<QLabel *, 19> InitialKeyLabel{};                // Label19 … Label37
-    std::array<QLabel *, 21> MedialKeyLabel{};                 // Label38 … Label58
+    std::array<SorelCellImage *, SorelCellCount> Image{}; // Image1 … Image18
+    std::array<QLabel *, 9> DigitLabel{};                 // Label1 … Label9
+    std::array<SorelSpeedButton *, 19> InitialButton{};   // SpeedButton1 … SpeedButton19
+    std::array<SorelSpeedButton *, 21> MedialButton{};    // SpeedButton20 … SpeedButton40
+    std::array<SorelSpeedButton *, 8> SetButton{};        // SpeedButton41 … SpeedButton48
+    std::array<QLabel *, 19> InitialKeyLabel{};           // Label19 … Label37
+    std::array<QLabel *, 21> MedialKeyLabel{};            // Label38 … Label58
     SorelSpeedButton *GuideSpBtn = nullptr;
     QCheckBox *CheckBox1 = nullptr; // 英数
     QCheckBox *CheckBox2 = nullptr; // 全角

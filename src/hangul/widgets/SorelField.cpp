@@ -24,7 +24,9 @@ WidgetPaletteField::WidgetPaletteField(QWidget *field)
 
 WidgetPaletteField::WidgetPaletteField(std::function<QWidget *()> currentField) : field_(std::move(currentField)) {}
 
-void WidgetPaletteField::insertText(const QString &text) { InsertIntoField(field_ ? field_() : nullptr, text); }
+void WidgetPaletteField::insertText(const QString &text) {
+    InsertIntoField(field_ ? field_() : nullptr, text);
+}
 
 void WidgetPaletteField::focusField() {
     if (QWidget *field = field_ ? field_() : nullptr)

@@ -35,30 +35,51 @@ void createTracker() {
 int shiftedDigit(int key, KeyTracker::Layout layout) {
     if (layout == KeyTracker::Layout::Japanese) {
         switch (key) {
-        case Qt::Key_Exclam: return 1;
-        case Qt::Key_QuoteDbl: return 2;
-        case Qt::Key_NumberSign: return 3;
-        case Qt::Key_Dollar: return 4;
-        case Qt::Key_Percent: return 5;
-        case Qt::Key_Ampersand: return 6;
-        case Qt::Key_Apostrophe: return 7;
-        case Qt::Key_ParenLeft: return 8;
-        case Qt::Key_ParenRight: return 9;
-        default: return -1;
+        case Qt::Key_Exclam:
+            return 1;
+        case Qt::Key_QuoteDbl:
+            return 2;
+        case Qt::Key_NumberSign:
+            return 3;
+        case Qt::Key_Dollar:
+            return 4;
+        case Qt::Key_Percent:
+            return 5;
+        case Qt::Key_Ampersand:
+            return 6;
+        case Qt::Key_Apostrophe:
+            return 7;
+        case Qt::Key_ParenLeft:
+            return 8;
+        case Qt::Key_ParenRight:
+            return 9;
+        default:
+            return -1;
         }
     }
     switch (key) {
-    case Qt::Key_Exclam: return 1;
-    case Qt::Key_At: return 2;
-    case Qt::Key_NumberSign: return 3;
-    case Qt::Key_Dollar: return 4;
-    case Qt::Key_Percent: return 5;
-    case Qt::Key_AsciiCircum: return 6;
-    case Qt::Key_Ampersand: return 7;
-    case Qt::Key_Asterisk: return 8;
-    case Qt::Key_ParenLeft: return 9;
-    case Qt::Key_ParenRight: return 0;
-    default: return -1;
+    case Qt::Key_Exclam:
+        return 1;
+    case Qt::Key_At:
+        return 2;
+    case Qt::Key_NumberSign:
+        return 3;
+    case Qt::Key_Dollar:
+        return 4;
+    case Qt::Key_Percent:
+        return 5;
+    case Qt::Key_AsciiCircum:
+        return 6;
+    case Qt::Key_Ampersand:
+        return 7;
+    case Qt::Key_Asterisk:
+        return 8;
+    case Qt::Key_ParenLeft:
+        return 9;
+    case Qt::Key_ParenRight:
+        return 0;
+    default:
+        return -1;
     }
 }
 
@@ -67,8 +88,7 @@ int shiftedDigit(int key, KeyTracker::Layout layout) {
 Q_COREAPP_STARTUP_FUNCTION(createTracker)
 
 KeyTracker::KeyTracker(QObject *parent)
-    : QObject(parent),
-      layout_(QLocale::system().language() == QLocale::Japanese ? Layout::Japanese : Layout::Us) {}
+    : QObject(parent), layout_(QLocale::system().language() == QLocale::Japanese ? Layout::Japanese : Layout::Us) {}
 
 KeyTracker *KeyTracker::instance() {
     if (!trackerPointer())
