@@ -123,6 +123,8 @@ int main(int argc, char *argv[]) {
             environment.insert(u"VARNIX_X11_CHILD"_s, u"1"_s);
             environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
             environment.remove(u"DISPLAY"_s);
+            // Nothing here needs the session bus; kept away from it, the run is also free of D-Bus's own leaks.
+            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(xvfbRun, arguments);
