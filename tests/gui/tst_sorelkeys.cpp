@@ -7,6 +7,7 @@
 #include "platform/linux/KeyTracker.h"
 #include "platform/linux/LinuxPlatform.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -56,11 +57,12 @@ public:
     QPlainTextEdit *memo = nullptr;
     TSorel *palette = nullptr;
     std::unique_ptr<WidgetPaletteField> field;
+    bool keyDown = true; // false: the field runs only the character step
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == memo && event->type() == QEvent::KeyPress)
-            return RunPaletteKeys(ctx_.sorel, palette, *static_cast<QKeyEvent *>(event), memo);
+            return RunPaletteKeys(ctx_.sorel, palette, *static_cast<QKeyEvent *>(event), memo, keyDown);
         return QObject::eventFilter(watched, event);
     }
 
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void capsLockFromKeyEvents();
     void typingInTheArea_data();
     void typingInTheArea();
+    void characterStepOnly();
 
 private:
     std::unique_ptr<LinuxPlatform> platform_;
@@ -212,6 +215,20 @@ void TestSorelKeys::typingInTheArea() {
     QCOMPARE(area.memo->toPlainText(), text);
     QVERIFY(!platform_->isKeyHeld(vk::Shift));
     QVERIFY(!platform_->isKeyHeld(vk::Digit0 + 2));
+}
+
+// A field that runs only the character step selects jamo but never picks: its digits are swallowed.
+void TestSorelKeys::characterStepOnly() {
+    AppContext ctx(*platform_);
+    Area area(ctx);
+    area.keyDown = false;
+    QTest::keyClicks(area.memo, u"rq2xA"_s);
+    QCOMPARE(area.memo->toPlainText(), u"xA"_s);
+    QCOMPARE(ctx.sorel.selection().initial, 3);
+    QCOMPARE(ctx.sorel.selection().medial, 0);
+    area.palette->CheckBox2->setChecked(true);
+    QTest::keyClicks(area.memo, u"b"_s);
+    QCOMPARE(area.memo->toPlainText(), u"xAｂ"_s);
 }
 
 QTEST_MAIN(TestSorelKeys)

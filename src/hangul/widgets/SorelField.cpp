@@ -33,8 +33,9 @@ void WidgetPaletteField::focusField() {
         field->setFocus(Qt::OtherFocusReason);
 }
 
-bool RunPaletteKeys(SorelEngine &engine, SorelView *palette, const QKeyEvent &event, QWidget *field) {
-    engine.PaletteKeyDown(palette);
+bool RunPaletteKeys(SorelEngine &engine, SorelView *palette, const QKeyEvent &event, QWidget *field, bool keyDown) {
+    if (keyDown)
+        engine.PaletteKeyDown(palette);
     // Combinations with Ctrl, Alt or Meta type no character into the field; they stay the field's business.
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;

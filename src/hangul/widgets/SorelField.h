@@ -30,10 +30,12 @@ private:
     std::function<QWidget *()> field_;
 };
 
-// The key procedure for one key press in a Hangul field while the ソレル method is active: PaletteKeyDown, then
-// PaletteKeyPress for each character the key types. palette nullptr means the current host's palette.
+// The key procedure for one key press in a Hangul field while the ソレル method is active: PaletteKeyDown (unless
+// keyDown is false, for a field that runs only the character step), then PaletteKeyPress for each character the
+// key types. palette nullptr means the current host's palette.
 // Returns true when the event is finished here (its characters were consumed, or were inserted into the field
 // changed to full width): the field must not handle it. False: the field handles the key as usual.
-bool RunPaletteKeys(SorelEngine &engine, SorelView *palette, const QKeyEvent &event, QWidget *field);
+bool RunPaletteKeys(SorelEngine &engine, SorelView *palette, const QKeyEvent &event, QWidget *field,
+                    bool keyDown = true);
 
 } // namespace varnix
