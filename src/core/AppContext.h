@@ -4,6 +4,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
+#include "hangul/SorelEngine.h"
 #include "transfer/TransferTarget.h"
 
 namespace varnix {
@@ -22,6 +23,8 @@ struct AppContext {
     TransferTarget target;
     // The sound file last handed to the player (a word of the word list); the player's window is no target.
     QString LastPlayedSound;
+    // The ソレル selection shared by every palette, the current palette host and the hosts' fields.
+    SorelEngine sorel{platform};
 };
 
 } // namespace varnix

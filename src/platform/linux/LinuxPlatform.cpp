@@ -3,6 +3,7 @@
 #include "platform/QtConversions.h"
 #include "platform/linux/X11Windows.h"
 #include "platform/linux/HangulComposer.h"
+#include "platform/linux/KeyTracker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,9 +154,16 @@ void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
 
 void LinuxPlatform::commitComposition() { composer_->commit(); }
 
-bool LinuxPlatform::isKeyHeld(int) const { return false; }
+// Key state comes from the application-wide key tracker, which sees each key event before the widget does.
+bool LinuxPlatform::isKeyHeld(int virtualKey) const {
+    const KeyTracker *tracker = KeyTracker::instance();
+    return tracker && tracker->isHeld(virtualKey);
+}
 
-bool LinuxPlatform::isKeyToggled(int) const { return false; }
+bool LinuxPlatform::isKeyToggled(int virtualKey) const {
+    const KeyTracker *tracker = KeyTracker::instance();
+    return tracker && tracker->isToggled(virtualKey);
+}
 
 QRect LinuxPlatform::caretRect(QObject *field) const {
     auto *widget = qobject_cast<QWidget *>(field);
