@@ -4,6 +4,8 @@
 #include "core/KeyboardLayout.h"
 #include "core/Startup.h"
 #include "core/ULib.h"
+#include "hangul/widgets/Sorel.h"
+#include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
@@ -163,7 +165,25 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     // 3. The settings applied to the window.
     applySettingsToWindow();
 
-    // 6. The input panels: the two-set keyboard on its page.
+    // 6. The input panels: the ソレル palette, whose picks go into the Hangul area (host 0) …
+    QWidget *sorelPage = PageControl2->widget(SorelTab);
+    auto *sorelLayout = new QVBoxLayout(sorelPage);
+    sorelLayout->setContentsMargins(0, 0, 0, 0);
+    Sorel1 = new TSorel(ctx_, MainHost, sorelPage);
+    sorelLayout->addWidget(Sorel1, 0, Qt::AlignLeft | Qt::AlignTop);
+    sorelLayout->addStretch(1);
+    memoField_ = std::make_unique<WidgetPaletteField>(Memo1);
+    ctx_.sorel.setHostField(MainHost, memoField_.get());
+    // Its 英数 and 全角 boxes give the focus back to the Hangul area.
+    connect(Sorel1, &TSorel::checkBox1Clicked, this, [this] { Memo1->setFocus(); });
+    connect(Sorel1, &TSorel::checkBox2Clicked, this, [this] { Memo1->setFocus(); });
+    // A new Hangul font redraws the palette's syllables.
+    connect(this, &TMainFrm::hangulFontChanged, this, [this] {
+        if (ctx_.settings.InputMode == 1)
+            ctx_.sorel.RefreshCandidates(Sorel1);
+    });
+
+    // … and the two-set keyboard on its page.
     QWidget *twoSetPage = PageControl2->widget(TwoSetTab);
     auto *twoSetLayout = new QVBoxLayout(twoSetPage);
     twoSetLayout->setContentsMargins(0, 0, 0, 0);
@@ -187,6 +207,8 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 TMainFrm::~TMainFrm() {
     if (autoPaste_)
         autoPaste_->removeView(this);
+    if (memoField_)
+        ctx_.sorel.removeHostField(memoField_.get());
 }
 
 void TMainFrm::buildMenus() {
@@ -722,12 +744,19 @@ bool TMainFrm::Memo1KeyDown(QKeyEvent *event) {
     return false;
 }
 
+bool TMainFrm::Memo1KeyPress(QKeyEvent *event) {
+    // The ソレル method: a held digit picks a cell (key down), letters choose jamo, and every key of the palette
+    // key set is consumed; anything else reaches the area, changed to full width when 全角 is checked.
+    if (ctx_.settings.InputMode == 1)
+        return RunPaletteKeys(ctx_.sorel, Sorel1, *event, Memo1);
+    return false; // two-set mode is composed by the platform, 英数 passes everything through
+}
+
 void TMainFrm::Memo1KeyUp(QKeyEvent *event) {
     if (PageControl2->currentIndex() == TwoSetTab)
         twoSetKeyboard_->hostKeyUp(event->key(), ctx_.platform.isKeyToggled(vk::CapsLock));
 }
 
-bool TMainFrm::Memo1KeyPress(QKeyEvent *) { return false; }
 
 void TMainFrm::FocusToggle() {
     if (QApplication::focusWidget() == Memo1) {

@@ -27,6 +27,8 @@ namespace varnix {
 struct AppContext;
 struct Settings;
 class TwoSetKeyboard;
+class TSorel;
+class WidgetPaletteField;
 
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
 // left edge is negative (12 pixels from the top, or centred vertically on a screen taller than 768 pixels).
@@ -92,6 +94,7 @@ public:
     QWidget *lowerPane() const { return PageControl1; }
     QWidget *panel13() const { return Panel13; }
     TwoSetKeyboard *twoSetKeyboard() const { return twoSetKeyboard_; }
+    TSorel *sorel1() const { return Sorel1; }
     QLabel *panel13Picture() const { return panel13Picture_; }
 
 Q_SIGNALS:
@@ -167,6 +170,8 @@ private:
     QLabel *panel13Picture_ = nullptr;
     QTabWidget *PageControl1 = nullptr;
     TwoSetKeyboard *twoSetKeyboard_ = nullptr;
+    TSorel *Sorel1 = nullptr;
+    std::unique_ptr<WidgetPaletteField> memoField_; // host 0: picks go into Memo1
     QLabel *statusPanels_[2] = {nullptr, nullptr};
 
     // Menus.

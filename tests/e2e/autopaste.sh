@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# End to end on a real X server: a target application is active, Varnix records it as the transfer target
+# (its title shows it), the user types 다 with the ソレル keys (r, q, 2) and presses F9; the syllable must arrive
+# in the target's text field, and the clipboard, read by another X11 client, must offer rich text, HTML and
+# plain text with the right content.
+#
+# usage: autopaste.sh <varnix executable> <target executable>
+set -u
+VARNIX=$1
+TARGET=$2
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  sleep 0.3
+  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$WORK/varnix.log" ] && sed 's/^/  varnix: /' "$WORK/varnix.log" | tail -20; exit 1; }
+
+for tool in Xvfb openbox xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# A private X server on a free display number.
+exec 5>"$WORK/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+openbox >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+sleep 0.5
+
+wait_for_window() { # name-pattern → window id
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+"$TARGET" "E2E Target" "$WORK/received.txt" >"$WORK/target.log" 2>&1 &
+PIDS+=($!)
+TARGET_WIN=$(wait_for_window '^E2E Target$') || fail "the target window did not appear"
+
+export VARNIX_DATA_HOME="$WORK/appdata" VARNIX_DOCUMENTS_DIR="$WORK/documents"
+export VARNIX_RUNTIME_DIR="$WORK/run" VARNIX_PROGRAMS_DIR="$WORK/programs"
+"$VARNIX" >"$WORK/varnix.log" 2>&1 &
+PIDS+=($!)
+VARNIX_WIN=$(wait_for_window '^Varnix') || fail "the Varnix window did not appear"
+sleep 0.5
+
+# The user works in the target: Varnix, now in the background, records it.
+xdotool windowactivate --sync "$TARGET_WIN" || fail "cannot activate the target"
+for _ in $(seq 50); do
+  title=$(xdotool getwindowname "$VARNIX_WIN")
+  [ "$title" = "Varnix    転送先：[ E2E Target ]" ] && break
+  sleep 0.1
+done
+[ "$title" = "Varnix    転送先：[ E2E Target ]" ] || fail "Varnix's title is '$title'"
+echo "ok: Varnix's title shows the target: $title"
+
+# Back to Varnix: type 다 with the ソレル keys and transfer with F9.
+xdotool windowactivate --sync "$VARNIX_WIN" || fail "cannot activate Varnix"
+sleep 0.5
+xdotool key --delay 80 r q 2
+sleep 0.3
+xdotool key F9
+
+for _ in $(seq 100); do
+  [ -f "$WORK/received.txt" ] && [ "$(cat "$WORK/received.txt")" = "다" ] && break
+  sleep 0.1
+done
+received=$(cat "$WORK/received.txt" 2>/dev/null)
+[ "$received" = "다" ] || fail "the target received '$received' instead of 다"
+echo "ok: the target received $received"
+
+# The clipboard as another X11 client sees it (Varnix still owns it).
+targets=$(xclip -selection clipboard -t TARGETS -o 2>/dev/null)
+for t in text/rtf text/richtext text/html UTF8_STRING; do
+  echo "$targets" | grep -qx "$t" || fail "the clipboard does not offer $t (it offers: $(echo $targets))"
+done
+plain=$(xclip -selection clipboard -t UTF8_STRING -o)
+[ "$plain" = "다" ] || fail "plain text on the clipboard is '$plain'"
+rtf=$(xclip -selection clipboard -t text/rtf -o)
+case "$rtf" in *'\fcharset129 GulimChe;'*'\u45796?'*) ;; *) fail "rich text on the clipboard is '$rtf'";; esac
+html=$(xclip -selection clipboard -t text/html -o)
+case "$html" in *"font-family:'GulimChe'"*다*) ;; *) fail "HTML on the clipboard is '$html'";; esac
+echo "ok: the clipboard offers rich text, HTML and plain text with 다"
+echo "PASS"
