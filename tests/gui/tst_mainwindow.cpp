@@ -2,6 +2,7 @@
 // the font panel, the input modes and tabs, 下伸び, the editing menu.
 
 #include "core/ULib.h"
+#include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "tests/support/TestFolders.h"
 #include "ui/MainFrm.h"
@@ -77,6 +78,11 @@ private Q_SLOTS:
     void closeStoresPanes();
     void targetInTitleAndIndicator();
     void twoSetKeyboardFollowsShiftAndHalfBox();
+    void sorelTyping_data();
+    void sorelTyping();
+    void sorelPaletteFollowsKeys();
+    void sorelClicksAndBoxes();
+    void englishModePassesEverything();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -453,6 +459,121 @@ void TestMainWindow::twoSetKeyboardFollowsShiftAndHalfBox() {
     Window one;
     one.frm->twoSetKeyboard()->halfWidthBox()->click();
     QVERIFY(one.settings().HalfFlg);
+}
+
+namespace {
+
+// Types a key sequence into the Hangul area as a user does: letters and symbols as they are; "2"…"0" as a held
+// digit key (the platform reports it held while its key event arrives); "S2"…"S0" with Shift held as well.
+void typeSorel(Window &w, const QStringList &keys) {
+    for (const QString &k : keys) {
+        QPlainTextEdit *memo = w.memo();
+        const bool shift = k.size() == 2 && k.startsWith(u'S');
+        const QChar ch = shift ? k[1] : k[0];
+        if (ch.isDigit()) {
+            const int digit = ch.digitValue();
+            const auto key = Qt::Key(Qt::Key_0 + digit);
+            // Shift with a digit types the shifted symbol of the Japanese keyboard ("2" gives a double quote).
+            static const QString shifted = u"0!\"#$%&'()"_s;
+            const QString text = shift ? QString(shifted[digit]) : QString(ch);
+            const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+            if (shift) {
+                w.home.platform.heldKeys.insert(vk::Shift);
+                QTest::keyPress(memo, Qt::Key_Shift);
+            }
+            w.home.platform.heldKeys.insert(vk::Digit0 + digit);
+            QKeyEvent press(QEvent::KeyPress, key, mods, text);
+            QApplication::sendEvent(memo, &press);
+            w.home.platform.heldKeys.remove(vk::Digit0 + digit);
+            QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+            QApplication::sendEvent(memo, &release);
+            if (shift) {
+                w.home.platform.heldKeys.remove(vk::Shift);
+                QTest::keyRelease(memo, Qt::Key_Shift);
+            }
+        } else {
+            QTest::keyClick(memo, ch.toLatin1());
+        }
+    }
+}
+
+} // namespace
+
+void TestMainWindow::sorelTyping_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("다") << QStringList{u"r"_s, u"q"_s, u"2"_s} << u"다"_s;
+    // 안녕하세요: ㅇ+ㅏ cell 2 (안), ㄴ+ㅕ cell 7 (녕), ㅎ+ㅏ, ㅅ+ㅔ, ㅇ+ㅛ.
+    QTest::newRow("안녕하세요") << QStringList{u"a"_s, u"q"_s, u"4"_s, u"e"_s, u"u"_s, u"9"_s, u"k"_s, u"q"_s,
+                                           u"2"_s, u"p"_s, u"y"_s, u"2"_s, u"a"_s, u"s"_s, u"2"_s}
+                             << u"안녕하세요"_s;
+    // The same vowel again needs only the initial and the digit; the same syllable again only the digit.
+    QTest::newRow("가나나") << QStringList{u"q"_s, u"q"_s, u"2"_s, u"e"_s, u"2"_s, u"2"_s} << u"가나나"_s;
+    // Shift with a digit reaches the lower row: 값 is the tenth syllable of ㄱ+ㅏ, 갛 the eighteenth.
+    QTest::newRow("lower row") << QStringList{u"q"_s, u"q"_s, u"S2"_s, u"S0"_s} << u"값갛"_s;
+    // A digit without a complete selection inserts nothing and is swallowed.
+    QTest::newRow("incomplete") << QStringList{u"q"_s, u"2"_s} << QString();
+    // Upper-case letters and other keys outside the palette set reach the area unchanged.
+    QTest::newRow("passthrough") << QStringList{u"Z"_s, u"x"_s, u" "_s} << u"Zx "_s;
+}
+
+void TestMainWindow::sorelTyping() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, text);
+    Window w;
+    typeSorel(w, keys);
+    QCOMPARE(w.memo()->toPlainText(), text);
+}
+
+void TestMainWindow::sorelPaletteFollowsKeys() {
+    Window w;
+    TSorel *palette = w.frm->sorel1();
+    QCOMPARE(palette->currentTab(), SorelTab::Initial);
+    typeSorel(w, {u"r"_s});
+    // Only the initial: its jamo in the first cell, the palette on 中声.
+    QCOMPARE(palette->currentTab(), SorelTab::Medial);
+    QCOMPARE(palette->cell(0).text, u"ㄷ"_s);
+    QCOMPARE(palette->cell(0).look, CellLook::First);
+    typeSorel(w, {u"q"_s});
+    const QString da = u"다닥닦단닫달닭닮닯닳담답닷닸당닺닻닿"_s;
+    for (int n = 0; n < 18; ++n) {
+        QCOMPARE(palette->cell(n).text, QString(da[n]));
+        QCOMPARE(palette->cell(n).look, CellLook::White);
+    }
+    typeSorel(w, {u"3"_s});
+    QCOMPARE(w.memo()->toPlainText(), u"닥"_s);
+    // The pick shows cyan and the palette turns back to 初声.
+    QCOMPARE(palette->cell(1).look, CellLook::Picked);
+    QCOMPARE(palette->currentTab(), SorelTab::Initial);
+    // "1" switches the tab and is not typed.
+    typeSorel(w, {u"1"_s});
+    QCOMPARE(palette->currentTab(), SorelTab::Medial);
+    QCOMPARE(w.memo()->toPlainText(), u"닥"_s);
+}
+
+void TestMainWindow::sorelClicksAndBoxes() {
+    Window w;
+    TSorel *palette = w.frm->sorel1();
+    // The set button 字母2, then a click on its cell 2 (ㅏ).
+    palette->SetButton[1]->click();
+    QCOMPARE(palette->cell(0).text, u"ㅉ"_s);
+    QCOMPARE(palette->cell(1).look, CellLook::Grey);
+    QTest::mouseClick(palette->Image[2], Qt::LeftButton);
+    QCOMPARE(w.memo()->toPlainText(), u"ㅏ"_s);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+    // 全角 and 英数: letters go through in full width; the boxes give the focus back to the Hangul area.
+    palette->CheckBox2->click();
+    palette->CheckBox1->click();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+    QTest::keyClicks(w.memo(), u"A b"_s);
+    QCOMPARE(w.memo()->toPlainText(), u"ㅏＡ\u3000ｂ"_s);
+}
+
+void TestMainWindow::englishModePassesEverything() {
+    Window w("InputMode,3\r\n");
+    typeSorel(w, {u"r"_s, u"q"_s, u"2"_s});
+    QCOMPARE(w.memo()->toPlainText(), u"rq2"_s);
+    QCOMPARE(w.frm->sorel1()->cell(0).text, QString());
 }
 
 QTEST_MAIN(TestMainWindow)
