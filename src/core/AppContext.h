@@ -4,6 +4,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
+#include "phonetic/PhoneticEngine.h"
 
 namespace varnix {
 
@@ -17,6 +18,8 @@ struct AppContext {
     Platform &platform;
     DataFolders folders;
     Settings settings;
+    // The phonetic tables, candidate buffer and target, loaded once while the main window is created.
+    PhoneticEngine phonetic{platform, settings};
 };
 
 } // namespace varnix
