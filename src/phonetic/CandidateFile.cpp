@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace varnix {
@@ -100,6 +102,31 @@ QString TriggerModeCaption(TriggerMode mode) {
 namespace {
 bool isAsciiUpper(QChar c) { return c >= u'A' && c <= u'Z'; }
 bool isAsciiLower(QChar c) { return c >= u'a' && c <= u'z'; }
+
+// Letter case is the case of A–Z only: other characters whose case folding meets a letter (the long s, the
+// Kelvin sign) are other keys.
+QChar asciiLower(QChar c) { return isAsciiUpper(c) ? QChar(char16_t(c.unicode() + 32)) : c; }
+
+bool equalIgnoringAsciiCase(const QString &a, const QString &b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    return true;
+}
+
+QString withAsciiCase(const QString &text, bool upper) {
+    QString out = text;
+    for (QChar &c : out) {
+        if (upper && isAsciiLower(c))
+            c = QChar(char16_t(c.unicode() - 32));
+        else if (!upper && isAsciiUpper(c))
+            c = QChar(char16_t(c.unicode() + 32));
+    }
+    return out;
+}
+
 } // namespace
 
 bool ModeOffersKey(const QString &modeText, QChar key) {
@@ -192,15 +219,19 @@ CandidateGrid BuildCandidateGrid(const QString &modeText) {
 void MergeCandidateRows(CandidateGrid &grid, const QStringList &fileLines, const QString &modeText) {
     const TriggerMode mode = TriggerModeFromText(modeText);
     for (const CandidateRow &fileRow : CandidateRowsWithCandidates(fileLines)) {
+        // A key the grid holds as it is never lands on the other case: a grid that offers both cases (an unknown
+        // mode) would otherwise merge "a" and "A" into two "A" rows and lose the lower-case one.
+        const bool exactKeyInGrid =
+            std::any_of(grid.cbegin(), grid.cend(), [&](const CandidateRow &row) { return row.key == fileRow.key; });
         // Every matching grid row takes the file's row, not only the first.
         for (CandidateRow &gridRow : grid) {
             if (gridRow.key == fileRow.key) {
                 gridRow.candidates = fileRow.candidates;
-            } else if (mode != TriggerMode::AlphabetBoth &&
-                       QString::compare(gridRow.key, fileRow.key, Qt::CaseInsensitive) == 0) {
+            } else if (mode != TriggerMode::AlphabetBoth && !exactKeyInGrid &&
+                       equalIgnoringAsciiCase(gridRow.key, fileRow.key)) {
                 // A letter of the other case moves to the mode's case (after switching Upper <-> Lower).
                 gridRow.candidates = fileRow.candidates;
-                gridRow.key = mode == TriggerMode::AlphabetLower ? fileRow.key.toLower() : fileRow.key.toUpper();
+                gridRow.key = withAsciiCase(fileRow.key, mode != TriggerMode::AlphabetLower);
             }
         }
     }

@@ -94,7 +94,9 @@ QList<CandidateRow> CandidateRowsWithCandidates(const QStringList &lines);
 
 // One row for every key position the mode offers, in keyboard order, each without candidates.
 CandidateGrid BuildCandidateGrid(const QString &modeText);
-// Copies the rows of a file into the grid; a letter row of the other case lands on the mode's case.
+// Copies the rows of a file (ten fields, at least one candidate) into every grid row with the same key text; a
+// letter row of the other case, which a single-case grid lacks, lands on the mode's case (not in "Alphabet_Both").
+// Rows whose key matches no grid row are dropped.
 void MergeCandidateRows(CandidateGrid &grid, const QStringList &fileLines, const QString &modeText);
 
 // The lines WriteCandidateFile writes: the header, then every grid row that has a candidate.

@@ -203,8 +203,10 @@ void TestCandidateFile::merge_data() {
                                                     << QStringList{u"\"e\",0065,,,,,,,,"_s,
                                                                    u"\"E\",0259,025B,,,,,,,"_s}
                                                     << QStringList{u"e:0259 025B"_s};
-    QTest::newRow("unknown mode fills both cases") << u"Thai"_s << QStringList{u"\"a\",0250,,,,,,,,"_s}
-                                                   << QStringList{u"A:0250"_s, u"a:0250"_s};
+    QTest::newRow("unknown mode keeps both cases apart") << u"Thai"_s
+                                                         << QStringList{u"\"a\",0250,,,,,,,,"_s,
+                                                                        u"\"A\",0041,,,,,,,,"_s}
+                                                         << QStringList{u"A:0041"_s, u"a:0250"_s};
     QTest::newRow("double-quote key by code") << u"Alphabet_Lower"_s
                                               << QStringList{u"\"0022\",02C8,,,,,,,,"_s, u"\"\"\"\",02CC,,,,,,,,"_s}
                                               << QStringList{u"0022:02C8"_s};
@@ -212,6 +214,9 @@ void TestCandidateFile::merge_data() {
                                                            << QStringList{u"\"s\",0283,,,,,,,,"_s,
                                                                           u"\"s\",,,,,,,,,"_s}
                                                            << QStringList{u"s:0283"_s};
+    QTest::newRow("only A-Z change case") << u"Alphabet_Lower"_s
+                                          << QStringList{u"\"\u017F\",0283,,,,,,,,"_s, u"\"\u212A\",004B,,,,,,,,"_s}
+                                          << QStringList{};
     QTest::newRow("key not on the keyboard is dropped") << u"Alphabet_Both"_s
                                                         << QStringList{u"\"é\",0259,,,,,,,,"_s}
                                                         << QStringList{};
