@@ -88,6 +88,8 @@ private Q_SLOTS:
     void closeButtonAndDrag();
     void fieldsOfOtherKinds();
     void phoneticFontApplied();
+    void twoSetModeRestoresLayout_data();
+    void twoSetModeRestoresLayout();
 };
 
 void TestPhoneticPopup::triggerOpensPopup() {
@@ -314,6 +316,30 @@ void TestPhoneticPopup::phoneticFontApplied() {
     QCOMPARE(h.edit->font().pointSize(), 22);
     QVERIFY(buffer.toPlainText().isEmpty());
     QCOMPARE(buffer.font().pointSize(), 22);
+}
+
+void TestPhoneticPopup::twoSetModeRestoresLayout_data() {
+    QTest::addColumn<int>("inputMode");
+    QTest::addColumn<QStringList>("activations");
+    QTest::newRow("two-set mode") << 2 << QStringList{u"00000411"_s};
+    QTest::newRow("ソレル mode") << 1 << QStringList{};
+}
+
+void TestPhoneticPopup::twoSetModeRestoresLayout() {
+    QFETCH(int, inputMode);
+    QFETCH(QStringList, activations);
+    Harness h;
+    h.home.context.settings.InputMode = inputMode;
+    h.home.context.settings.StartupKeyboardLayout = u"00000411"_s;
+    h.home.platform.layout = u"00000412"_s;
+    QTest::keyClick(h.edit, 'o');
+    QVERIFY(h.popup());
+    // The hidden field takes the focus (the event is sent by hand where the platform activates no window).
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::PopupFocusReason);
+    h.home.platform.layoutActivations.clear();
+    QApplication::sendEvent(h.popup()->KeyEdit, &focusIn);
+    QCOMPARE(h.home.platform.layoutActivations, activations);
+    QCOMPARE(h.home.platform.imeModes.value(h.popup()->KeyEdit), ImeMode::Disabled);
 }
 
 QTEST_MAIN(TestPhoneticPopup)
