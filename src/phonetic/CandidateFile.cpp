@@ -14,8 +14,14 @@ namespace varnix {
 
 const std::array<char16_t, KeyboardKeyCount> &KeyboardKeyOrder() {
     static const std::array<char16_t, KeyboardKeyCount> order = [] {
-        const char16_t shifted[] = u"!\"#$%&'()\0=~|" u"QWERTYUIOP`{" u"ASDFGHJKL+*}" u"ZXCVBNM<>?_";
-        const char16_t unshifted[] = u"1234567890-^\\" u"qwertyuiop@[" u"asdfghjkl;:]" u"zxcvbnm,./";
+        const char16_t shifted[] = u"!\"#$%&'()\0=~|"
+                                   u"QWERTYUIOP`{"
+                                   u"ASDFGHJKL+*}"
+                                   u"ZXCVBNM<>?_";
+        const char16_t unshifted[] = u"1234567890-^\\"
+                                     u"qwertyuiop@["
+                                     u"asdfghjkl;:]"
+                                     u"zxcvbnm,./";
         static_assert(sizeof(shifted) / sizeof(char16_t) == ShiftedKeyCount + 1);
         static_assert(sizeof(unshifted) / sizeof(char16_t) == UnshiftedKeyCount + 1);
         std::array<char16_t, KeyboardKeyCount> keys{};
@@ -49,7 +55,9 @@ KeyPosition KeyPositionOf(int index) {
     return p;
 }
 
-QString CandidateKeyText(QChar key) { return key == u'"' ? u"0022"_s : QString(key); }
+QString CandidateKeyText(QChar key) {
+    return key == u'"' ? u"0022"_s : QString(key);
+}
 
 std::optional<char16_t> CandidateCode(const QString &field) {
     if (field.size() != 4)
@@ -81,31 +89,44 @@ TriggerMode TriggerModeFromText(const QString &modeText) {
 
 QString TriggerModeText(TriggerMode mode) {
     switch (mode) {
-    case TriggerMode::AlphabetLower: return AlphabetLowerText;
-    case TriggerMode::AlphabetUpper: return AlphabetUpperText;
-    case TriggerMode::AlphabetBoth: return AlphabetBothText;
-    case TriggerMode::Other: break;
+    case TriggerMode::AlphabetLower:
+        return AlphabetLowerText;
+    case TriggerMode::AlphabetUpper:
+        return AlphabetUpperText;
+    case TriggerMode::AlphabetBoth:
+        return AlphabetBothText;
+    case TriggerMode::Other:
+        break;
     }
     return QString();
 }
 
 QString TriggerModeCaption(TriggerMode mode) {
     switch (mode) {
-    case TriggerMode::AlphabetLower: return u"アルファベット小文字"_s;
-    case TriggerMode::AlphabetUpper: return u"アルファベット大文字"_s;
+    case TriggerMode::AlphabetLower:
+        return u"アルファベット小文字"_s;
+    case TriggerMode::AlphabetUpper:
+        return u"アルファベット大文字"_s;
     case TriggerMode::AlphabetBoth:
-    case TriggerMode::Other: break;
+    case TriggerMode::Other:
+        break;
     }
     return u"アルファベット両方"_s;
 }
 
 namespace {
-bool isAsciiUpper(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isAsciiLower(QChar c) { return c >= u'a' && c <= u'z'; }
+bool isAsciiUpper(QChar c) {
+    return c >= u'A' && c <= u'Z';
+}
+bool isAsciiLower(QChar c) {
+    return c >= u'a' && c <= u'z';
+}
 
 // Letter case is the case of A–Z only: other characters whose case folding meets a letter (the long s, the
 // Kelvin sign) are other keys.
-QChar asciiLower(QChar c) { return isAsciiUpper(c) ? QChar(char16_t(c.unicode() + 32)) : c; }
+QChar asciiLower(QChar c) {
+    return isAsciiUpper(c) ? QChar(char16_t(c.unicode() + 32)) : c;
+}
 
 bool equalIgnoringAsciiCase(const QString &a, const QString &b) {
     if (a.size() != b.size())
@@ -131,10 +152,13 @@ QString withAsciiCase(const QString &text, bool upper) {
 
 bool ModeOffersKey(const QString &modeText, QChar key) {
     switch (TriggerModeFromText(modeText)) {
-    case TriggerMode::AlphabetLower: return !isAsciiUpper(key);
-    case TriggerMode::AlphabetUpper: return !isAsciiLower(key);
+    case TriggerMode::AlphabetLower:
+        return !isAsciiUpper(key);
+    case TriggerMode::AlphabetUpper:
+        return !isAsciiLower(key);
     case TriggerMode::AlphabetBoth:
-    case TriggerMode::Other: break;
+    case TriggerMode::Other:
+        break;
     }
     return true;
 }

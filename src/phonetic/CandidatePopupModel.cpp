@@ -6,7 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-QString Hex4(char16_t code) { return u"%1"_s.arg(uint(code), 4, 16, QChar(u'0')).toUpper(); }
+QString Hex4(char16_t code) {
+    return u"%1"_s.arg(uint(code), 4, 16, QChar(u'0')).toUpper();
+}
 
 CandidatePopupModel::CandidatePopupModel(const PhoneticEngine &engine)
     : engine_(engine), buffer_(engine.candidateBuffer()) {}
@@ -22,7 +24,9 @@ QString CandidatePopupModel::slotText(int slot) const {
     return code == 0 ? QString() : TrimBlanks(QString(QChar(code)));
 }
 
-QString CandidatePopupModel::slotLabel(int slot) { return QString::number(slot % 10); }
+QString CandidatePopupModel::slotLabel(int slot) {
+    return QString::number(slot % 10);
+}
 
 QString CandidatePopupModel::cellHint(int slot) const {
     const char16_t code = slotCode(slot);
@@ -44,7 +48,9 @@ PopupOutcome CandidatePopupModel::keyPressed(PopupKey key, int digit) {
     PopupOutcome out;
     switch (key) {
     case PopupKey::Backspace:
-    case PopupKey::Escape: out.close = true; break;
+    case PopupKey::Escape:
+        out.close = true;
+        break;
     case PopupKey::Enter:
         // Even an empty slot is inserted: it removes the field's selection.
         out.insert = true;

@@ -144,10 +144,14 @@ QString PhoneticEngine::SymbolInfoText(int which, QChar character) const {
         if (info.code != character.unicode())
             continue;
         switch (which) {
-        case 0: return info.japaneseName;
-        case 1: return info.englishName;
-        case 2: return info.note;
-        default: return QString();
+        case 0:
+            return info.japaneseName;
+        case 1:
+            return info.englishName;
+        case 2:
+            return info.note;
+        default:
+            return QString();
         }
     }
     return QString();

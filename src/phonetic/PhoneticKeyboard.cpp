@@ -10,7 +10,9 @@ using namespace Qt::StringLiterals;
 namespace varnix {
 
 namespace {
-bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 } // namespace
 
 QString PhoneticUpperLabel(int key) {
@@ -29,7 +31,9 @@ QString PhoneticLowerLabel(int key) {
     return QString(QChar(KeyboardKeyOrder()[size_t(ShiftedKeyCount + key)])).toUpper();
 }
 
-bool IsLetterKeyLabel(const QString &label) { return label.size() == 1 && label[0] >= u'A' && label[0] <= u'Z'; }
+bool IsLetterKeyLabel(const QString &label) {
+    return label.size() == 1 && label[0] >= u'A' && label[0] <= u'Z';
+}
 
 PhoneticKeyboardGeometry LayOutPhoneticKeyboard(int w, int h) {
     PhoneticKeyboardGeometry g;
@@ -75,7 +79,9 @@ std::optional<QString> CandidateListHtmlPath(const QString &tableFolder, const Q
     return path;
 }
 
-FontSpec PhoneticFont(const Settings &settings) { return FontSpec{settings.UsrSubFont, settings.UsrSubFontSize, 0}; }
+FontSpec PhoneticFont(const Settings &settings) {
+    return FontSpec{settings.UsrSubFont, settings.UsrSubFontSize, 0};
+}
 
 bool ChangePhoneticFont(Platform &platform, Settings &settings) {
     const std::optional<FontSpec> chosen = platform.chooseFont(PhoneticFont(settings));

@@ -27,16 +27,16 @@ QString PhoneticLowerLabel(int key); // empty for key 47
 bool IsLetterKeyLabel(const QString &label);
 
 struct PhoneticKeyboardGeometry {
-    int keyWidth = 0; // a
-    int rowPitch = 0; // b
+    int keyWidth = 0;    // a
+    int rowPitch = 0;    // b
     int upperHeight = 0; // u
     int lowerHeight = 0; // l
     std::array<QRect, PhoneticKeyColumns> upper;
     std::array<QRect, PhoneticKeyColumns> lower; // lower[47] is unused
-    QRect directCheck;  // "直"
-    QRect reverseCheck; // "復"
-    QRect listButton;   // "一覧"
-    int backgroundHeight = 230; // the IpaBg strip along the top; the rest of the page is #404040
+    QRect directCheck;                           // "直"
+    QRect reverseCheck;                          // "復"
+    QRect listButton;                            // "一覧"
+    int backgroundHeight = 230;                  // the IpaBg strip along the top; the rest of the page is #404040
 };
 
 // The geometry on a page of width w and height h.

@@ -13,9 +13,13 @@ QStringList SymbolKindTexts() {
     return {u"0: 単独で用いられる記号"_s, u"1: 親文字に対する補助記号"_s, u"2: 記号の間に置かれる記号"_s};
 }
 
-bool SymbolRow::codeIsValid() const { return IsHex4(code); }
+bool SymbolRow::codeIsValid() const {
+    return IsHex4(code);
+}
 
-QString SymbolRow::glyph() const { return codeIsValid() ? QString(QChar(char16_t(HexToCode(code)))) : QString(); }
+QString SymbolRow::glyph() const {
+    return codeIsValid() ? QString(QChar(char16_t(HexToCode(code)))) : QString();
+}
 
 std::optional<SymbolKind> SymbolRow::symbolKind() const {
     if (kind == u"0")
@@ -27,7 +31,9 @@ std::optional<SymbolKind> SymbolRow::symbolKind() const {
     return std::nullopt;
 }
 
-bool SymbolRow::isMarked() const { return note.contains(u'注'); }
+bool SymbolRow::isMarked() const {
+    return note.contains(u'注');
+}
 
 std::pair<QString, QString> DefaultScriptAndFont(const QString &fileName) {
     if (fileName == u"DBPhonet.csv")
@@ -131,7 +137,9 @@ QString PlainOrQuotedField(const QString &value) {
 
 namespace {
 
-QString headerLine(const QString &script, const QString &font) { return QuotedField(script) + u',' + QuotedField(font); }
+QString headerLine(const QString &script, const QString &font) {
+    return QuotedField(script) + u',' + QuotedField(font);
+}
 
 QString groupLine(const SymbolGroup &group) {
     return u"Group,"_s + QString::number(group.id) + u',' + QuotedField(group.name);
@@ -148,9 +156,9 @@ QStringList SymbolDatabaseLines(const SymbolDatabase &database) {
     for (const SymbolRow &row : database.rows) {
         if (!row.codeIsValid())
             continue;
-        lines.append(QString::number(row.groupId) + u',' + QuotedField(row.code) + u',' +
-                     QuotedField(row.englishName) + u',' + QuotedField(row.japaneseName) + u',' +
-                     QuotedField(row.kind) + u',' + QuotedField(row.note));
+        lines.append(QString::number(row.groupId) + u',' + QuotedField(row.code) + u',' + QuotedField(row.englishName) +
+                     u',' + QuotedField(row.japaneseName) + u',' + QuotedField(row.kind) + u',' +
+                     QuotedField(row.note));
     }
     return lines;
 }

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     (void)varnix::CandidateRowsWithCandidates(lines);
 
     const auto [database, headerMode] = varnix::CandidateHeaderFromLines(lines);
-    for (const QString &mode : {headerMode, varnix::AlphabetLowerText, varnix::AlphabetUpperText,
-                                varnix::AlphabetBothText}) {
+    for (const QString &mode :
+         {headerMode, varnix::AlphabetLowerText, varnix::AlphabetUpperText, varnix::AlphabetBothText}) {
         varnix::CandidateGrid grid = varnix::BuildCandidateGrid(mode);
         const qsizetype rows = grid.size();
         varnix::MergeCandidateRows(grid, lines, mode);

@@ -129,18 +129,18 @@ void TestPhoneticPopup::keysInsert_data() {
     QTest::addColumn<bool>("selectAll");
     QTest::addColumn<QString>("expected");
     QTest::newRow("digit 3") << QList<int>{Qt::Key_3} << u"x"_s << false << u"xɵ"_s;
-    QTest::newRow("right, right, left, enter") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}
-                                               << u"x"_s << false << u"xo"_s;
+    QTest::newRow("right, right, left, enter")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return} << u"x"_s << false << u"xo"_s;
     QTest::newRow("space, enter") << QList<int>{Qt::Key_Space, Qt::Key_Enter} << u"x"_s << false << u"xo"_s;
     QTest::newRow("escape") << QList<int>{Qt::Key_Escape} << u"x"_s << false << u"x"_s;
     QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << u"x"_s << false << u"x"_s;
     QTest::newRow("digit on empty slot") << QList<int>{Qt::Key_7} << u"x"_s << true << u"x"_s;
-    QTest::newRow("enter on empty slot clears the selection") << QList<int>{Qt::Key_Left, Qt::Key_Return} << u"xyz"_s
-                                                              << true << QString();
+    QTest::newRow("enter on empty slot clears the selection")
+        << QList<int>{Qt::Key_Left, Qt::Key_Return} << u"xyz"_s << true << QString();
     QTest::newRow("digit replaces the selection") << QList<int>{Qt::Key_1} << u"xyz"_s << true << u"ɔ"_s;
     QTest::newRow("into an empty field") << QList<int>{Qt::Key_1} << QString() << false << u"ɔ"_s;
-    QTest::newRow("other keys do nothing") << QList<int>{Qt::Key_A, Qt::Key_Up, Qt::Key_1} << u"x"_s << false
-                                           << u"xɔ"_s;
+    QTest::newRow("other keys do nothing")
+        << QList<int>{Qt::Key_A, Qt::Key_Up, Qt::Key_1} << u"x"_s << false << u"xɔ"_s;
 }
 
 void TestPhoneticPopup::keysInsert() {
@@ -232,10 +232,10 @@ void TestPhoneticPopup::paintsCells() {
         const QPoint p = TCandCells::cellRect(slot).topLeft() + QPoint(dx, dy);
         return cells.pixelColor(int(p.x() * ratio), int(p.y() * ratio));
     };
-    QCOMPARE(colourAt(2, 4, 4), QColor(0x00, 0xFF, 0xFF));   // highlighted: aqua
-    QCOMPARE(colourAt(1, 4, 4), QColor(Qt::white));          // a candidate: white
+    QCOMPARE(colourAt(2, 4, 4), QColor(0x00, 0xFF, 0xFF));                 // highlighted: aqua
+    QCOMPARE(colourAt(1, 4, 4), QColor(Qt::white));                        // a candidate: white
     QCOMPARE(colourAt(5, 4, 4), popup->palette().color(QPalette::Button)); // empty: button face
-    QCOMPARE(colourAt(1, 0, 20), QColor(Qt::black));         // the 2-pixel frame
+    QCOMPARE(colourAt(1, 0, 20), QColor(Qt::black));                       // the 2-pixel frame
     QCOMPARE(colourAt(1, 1, 20), QColor(Qt::black));
     // The glyph is drawn: some pixel in the middle of cell 1 is dark.
     bool inked = false;
@@ -247,8 +247,8 @@ void TestPhoneticPopup::paintsCells() {
 
     const QImage whole = popup->grab().toImage();
     const qreal r = whole.devicePixelRatio();
-    QCOMPARE(whole.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));                          // grey outline
-    QCOMPARE(whole.pixelColor(int(200 * r), int(18 * r)), QColor(0xF8, 0xFF, 0xC0));      // CandBg
+    QCOMPARE(whole.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));                      // grey outline
+    QCOMPARE(whole.pixelColor(int(200 * r), int(18 * r)), QColor(0xF8, 0xFF, 0xC0)); // CandBg
     QCOMPARE(popup->model().cellHint(1), u"注：口を開く $0254"_s);
 }
 

@@ -79,9 +79,9 @@ void TestCandidateFile::keyboardKeyOrder() {
     QCOMPARE(keys[9], char16_t(0));
 
     // Rows of 13, 12, 12 and the rest, in both halves.
-    const QList<std::pair<int, KeyPosition>> places = {
-        {0, {true, 0, 0}},   {12, {true, 0, 12}},  {13, {true, 1, 0}},  {37, {true, 3, 0}},
-        {47, {true, 3, 10}}, {48, {false, 0, 0}}, {61, {false, 1, 0}}, {94, {false, 3, 9}}};
+    const QList<std::pair<int, KeyPosition>> places = {{0, {true, 0, 0}},   {12, {true, 0, 12}}, {13, {true, 1, 0}},
+                                                       {37, {true, 3, 0}},  {47, {true, 3, 10}}, {48, {false, 0, 0}},
+                                                       {61, {false, 1, 0}}, {94, {false, 3, 9}}};
     for (const auto &[index, expected] : places) {
         const KeyPosition p = KeyPositionOf(index);
         QCOMPARE(p.shifted, expected.shifted);
@@ -164,8 +164,7 @@ void TestCandidateFile::buildGrid_data() {
     QTest::newRow("upper") << u"Alphabet_Upper"_s << 68 << QStringList{u"A"_s, u"0022"_s, u"0"_s, u"/"_s}
                            << QStringList{u"a"_s, u"z"_s};
     QTest::newRow("both") << u"Alphabet_Both"_s << 94 << QStringList{u"a"_s, u"A"_s, u"0022"_s} << QStringList{};
-    QTest::newRow("unknown mode offers every key") << u"Thai"_s << 94 << QStringList{u"a"_s, u"A"_s}
-                                                   << QStringList{};
+    QTest::newRow("unknown mode offers every key") << u"Thai"_s << 94 << QStringList{u"a"_s, u"A"_s} << QStringList{};
 }
 
 void TestCandidateFile::buildGrid() {
@@ -191,41 +190,31 @@ void TestCandidateFile::merge_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("expected");
     const QString header = u"\"DBPhonet.csv\",Alphabet_Upper"_s;
-    QTest::newRow("lower-case row into upper grid") << u"Alphabet_Upper"_s
-                                                    << QStringList{header, u"\"a\",0250,,,,,,,,"_s}
-                                                    << QStringList{u"A:0250"_s};
-    QTest::newRow("lower-case row into both grid") << u"Alphabet_Both"_s << QStringList{u"\"a\",0250,,,,,,,,"_s}
-                                                   << QStringList{u"a:0250"_s};
-    QTest::newRow("upper-case row into lower grid") << u"Alphabet_Lower"_s
-                                                    << QStringList{u"\"Q\",0071,0294,,,,,,,"_s}
-                                                    << QStringList{u"q:0071 0294"_s};
-    QTest::newRow("both cases: the later row wins") << u"Alphabet_Lower"_s
-                                                    << QStringList{u"\"e\",0065,,,,,,,,"_s,
-                                                                   u"\"E\",0259,025B,,,,,,,"_s}
-                                                    << QStringList{u"e:0259 025B"_s};
-    QTest::newRow("unknown mode keeps both cases apart") << u"Thai"_s
-                                                         << QStringList{u"\"a\",0250,,,,,,,,"_s,
-                                                                        u"\"A\",0041,,,,,,,,"_s}
-                                                         << QStringList{u"A:0041"_s, u"a:0250"_s};
-    QTest::newRow("double-quote key by code") << u"Alphabet_Lower"_s
-                                              << QStringList{u"\"0022\",02C8,,,,,,,,"_s, u"\"\"\"\",02CC,,,,,,,,"_s}
-                                              << QStringList{u"0022:02C8"_s};
-    QTest::newRow("row without candidates changes nothing") << u"Alphabet_Lower"_s
-                                                           << QStringList{u"\"s\",0283,,,,,,,,"_s,
-                                                                          u"\"s\",,,,,,,,,"_s}
-                                                           << QStringList{u"s:0283"_s};
-    QTest::newRow("only A-Z change case") << u"Alphabet_Lower"_s
-                                          << QStringList{u"\"\u017F\",0283,,,,,,,,"_s, u"\"\u212A\",004B,,,,,,,,"_s}
-                                          << QStringList{};
-    QTest::newRow("key not on the keyboard is dropped") << u"Alphabet_Both"_s
-                                                        << QStringList{u"\"é\",0259,,,,,,,,"_s}
-                                                        << QStringList{};
-    QTest::newRow("nine or eleven fields are skipped") << u"Alphabet_Lower"_s
-                                                       << QStringList{u"\"a\",0250,,,,,,,"_s,
-                                                                      u"\"b\",0062,,,,,,,,,"_s}
-                                                       << QStringList{};
-    QTest::newRow("fields kept as read") << u"Alphabet_Lower"_s
-                                         << QStringList{u"\"t\", 0074 , 03b8,,,,,,,0288"_s}
+    QTest::newRow("lower-case row into upper grid")
+        << u"Alphabet_Upper"_s << QStringList{header, u"\"a\",0250,,,,,,,,"_s} << QStringList{u"A:0250"_s};
+    QTest::newRow("lower-case row into both grid")
+        << u"Alphabet_Both"_s << QStringList{u"\"a\",0250,,,,,,,,"_s} << QStringList{u"a:0250"_s};
+    QTest::newRow("upper-case row into lower grid")
+        << u"Alphabet_Lower"_s << QStringList{u"\"Q\",0071,0294,,,,,,,"_s} << QStringList{u"q:0071 0294"_s};
+    QTest::newRow("both cases: the later row wins")
+        << u"Alphabet_Lower"_s << QStringList{u"\"e\",0065,,,,,,,,"_s, u"\"E\",0259,025B,,,,,,,"_s}
+        << QStringList{u"e:0259 025B"_s};
+    QTest::newRow("unknown mode keeps both cases apart")
+        << u"Thai"_s << QStringList{u"\"a\",0250,,,,,,,,"_s, u"\"A\",0041,,,,,,,,"_s}
+        << QStringList{u"A:0041"_s, u"a:0250"_s};
+    QTest::newRow("double-quote key by code")
+        << u"Alphabet_Lower"_s << QStringList{u"\"0022\",02C8,,,,,,,,"_s, u"\"\"\"\",02CC,,,,,,,,"_s}
+        << QStringList{u"0022:02C8"_s};
+    QTest::newRow("row without candidates changes nothing")
+        << u"Alphabet_Lower"_s << QStringList{u"\"s\",0283,,,,,,,,"_s, u"\"s\",,,,,,,,,"_s} << QStringList{u"s:0283"_s};
+    QTest::newRow("only A-Z change case")
+        << u"Alphabet_Lower"_s << QStringList{u"\"\u017F\",0283,,,,,,,,"_s, u"\"\u212A\",004B,,,,,,,,"_s}
+        << QStringList{};
+    QTest::newRow("key not on the keyboard is dropped")
+        << u"Alphabet_Both"_s << QStringList{u"\"é\",0259,,,,,,,,"_s} << QStringList{};
+    QTest::newRow("nine or eleven fields are skipped")
+        << u"Alphabet_Lower"_s << QStringList{u"\"a\",0250,,,,,,,"_s, u"\"b\",0062,,,,,,,,,"_s} << QStringList{};
+    QTest::newRow("fields kept as read") << u"Alphabet_Lower"_s << QStringList{u"\"t\", 0074 , 03b8,,,,,,,0288"_s}
                                          << QStringList{u"t:0074 03b8       0288"_s};
 }
 

@@ -61,14 +61,14 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 const QByteArray kCandidates = "\"DBTest.csv\",Alphabet_Lower\r\n"
                                "\"o\",0254,006F,,,,,,,\r\n"
                                "\"c\",0254,,,,,,,,\r\n"
-                               "\"x\",,,,,,,,,\r\n"       // first row of x is empty: x is no trigger
+                               "\"x\",,,,,,,,,\r\n" // first row of x is empty: x is no trigger
                                "\"x\",0078,,,,,,,,\r\n"
-                               "\"s\",0073,,,,,,,,\r\n"   // repeated key: the last row fills the popup
+                               "\"s\",0073,,,,,,,,\r\n" // repeated key: the last row fills the popup
                                "\"s\",0283,0282,,,,,,,\r\n"
                                "\"0022\",02C8,02CC,,,,,,,\r\n"
                                "\"e\",025a,zzzz,259,,,,,,0259\r\n"
                                "\"\",0041,,,,,,,,\r\n"
-                               "\"b\",0020,,,,,,,,\r\n"   // a blank is no candidate of its own
+                               "\"b\",0020,,,,,,,,\r\n" // a blank is no candidate of its own
                                "\"y\",0079\r\n";
 
 const QByteArray kDatabase = "\"発音記号\",\"Segoe UI\"\r\n"
@@ -247,12 +247,11 @@ void TestPhoneticEngine::singleCandidateRule_data() {
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("popup"); // the buffer the popup showed, empty when none opened
     QTest::newRow("直: lone candidate goes straight in") << QChar(u'c') << true << false << u"ɔ"_s << QString();
-    QTest::newRow("直 and 復: popup with the trigger in slot 10") << QChar(u'c') << true << true << QString()
-                                                                << u"ɔ........c"_s;
+    QTest::newRow("直 and 復: popup with the trigger in slot 10")
+        << QChar(u'c') << true << true << QString() << u"ɔ........c"_s;
     QTest::newRow("without 直: popup") << QChar(u'c') << false << false << QString() << u"ɔ........."_s;
     QTest::newRow("直 with two candidates: popup") << QChar(u'o') << true << false << QString() << u"ɔo........"_s;
-    QTest::newRow("直 and a blank candidate: popup") << QChar(u'b') << true << false << QString()
-                                                     << u" ........."_s;
+    QTest::newRow("直 and a blank candidate: popup") << QChar(u'b') << true << false << QString() << u" ........."_s;
 }
 
 void TestPhoneticEngine::singleCandidateRule() {
@@ -288,8 +287,7 @@ void TestPhoneticEngine::insertion_data() {
     QTest::newRow("main, empty: whole text, no focus") << 1 << QString() << 0 << 0 << u"ɔ"_s << u"ɔ"_s << 1 << false;
     QTest::newRow("main, at caret") << 1 << u"ab"_s << 1 << 0 << u"ɔ"_s << u"aɔb"_s << 2 << true;
     QTest::newRow("main, over selection") << 1 << u"abc"_s << 0 << 2 << u"ɔ"_s << u"ɔc"_s << 1 << true;
-    QTest::newRow("main, empty text removes selection") << 1 << u"abc"_s << 1 << 2 << QString() << u"a"_s << 1
-                                                        << true;
+    QTest::newRow("main, empty text removes selection") << 1 << u"abc"_s << 1 << 2 << QString() << u"a"_s << 1 << true;
     QTest::newRow("dialog, empty field") << 2 << QString() << 0 << 0 << u"ʃ"_s << u"ʃ"_s << 1 << true;
     QTest::newRow("dialog, over selection") << 2 << u"xyz"_s << 1 << 1 << u"ʃ"_s << u"xʃz"_s << 2 << true;
 }
@@ -355,13 +353,27 @@ void TestPhoneticEngine::popupKeys() {
     for (QChar k : keys) {
         PopupOutcome out;
         switch (k.unicode()) {
-        case u'>': out = model.keyPressed(PopupKey::Right); break;
-        case u'<': out = model.keyPressed(PopupKey::Left); break;
-        case u'_': out = model.keyPressed(PopupKey::Space); break;
-        case u'E': out = model.keyPressed(PopupKey::Enter); break;
-        case u'X': out = model.keyPressed(PopupKey::Escape); break;
-        case u'B': out = model.keyPressed(PopupKey::Backspace); break;
-        default: out = model.keyPressed(PopupKey::Digit, k.digitValue()); break;
+        case u'>':
+            out = model.keyPressed(PopupKey::Right);
+            break;
+        case u'<':
+            out = model.keyPressed(PopupKey::Left);
+            break;
+        case u'_':
+            out = model.keyPressed(PopupKey::Space);
+            break;
+        case u'E':
+            out = model.keyPressed(PopupKey::Enter);
+            break;
+        case u'X':
+            out = model.keyPressed(PopupKey::Escape);
+            break;
+        case u'B':
+            out = model.keyPressed(PopupKey::Backspace);
+            break;
+        default:
+            out = model.keyPressed(PopupKey::Digit, k.digitValue());
+            break;
         }
         if (out.insert)
             got = out.text;
@@ -426,12 +438,12 @@ void TestPhoneticEngine::popupPosition() {
 }
 
 void TestPhoneticEngine::fitFontSize() {
-    FakePlatform platform; // "M" is s wide and 2 s high at s points
-    QCOMPARE(FitFontSize(platform, u"Segoe UI"_s, 0, 32, 30), 16); // height reached first
+    FakePlatform platform;                                          // "M" is s wide and 2 s high at s points
+    QCOMPARE(FitFontSize(platform, u"Segoe UI"_s, 0, 32, 30), 16);  // height reached first
     QCOMPARE(FitFontSize(platform, u"Segoe UI"_s, 0, 100, 20), 20); // width reached first
     QCOMPARE(FitFontSize(platform, u"Segoe UI"_s, 0, 33, 33), 17);
     QCOMPARE(FitFontSize(platform, u"Segoe UI"_s, 0, 4, 4), 8); // never below 8
-    FlatPlatform flat; // a font that never grows must not hang
+    FlatPlatform flat;                                          // a font that never grows must not hang
     QVERIFY(FitFontSize(flat, u"Nothing"_s, 0, 32, 30) > 8);
 }
 
@@ -448,12 +460,12 @@ void TestPhoneticEngine::keyboardLabelsAndGeometry() {
     const PhoneticKeyboardGeometry g = LayOutPhoneticKeyboard(390, 216);
     QCOMPARE(g.upper[0], QRect(12, 8, 28, 20));
     QCOMPARE(g.lower[0], QRect(12, 28, 28, 30));
-    QCOMPARE(g.lower[12], QRect(12 + 12 * 28, 28, 28, 30));                   // "\"
-    QCOMPARE(g.lower[13], QRect(26, 74, 28, 35));                             // "Q": taller, 4 pixels up
-    QCOMPARE(g.upper[13], QRect(26, 58, 28, 15));                             // its partner shorter
-    QCOMPARE(g.lower[23], QRect(26 + 10 * 28, 78, 28, 30));                   // "@" is no letter
-    QCOMPARE(g.lower[36], QRect(12 + 19 + 11 * 28, 128, 28, 30));             // "]"
-    QCOMPARE(g.upper[47], QRect(12 + 33 + 10 * 28, 158, 28, 20));             // "_"
+    QCOMPARE(g.lower[12], QRect(12 + 12 * 28, 28, 28, 30));       // "\"
+    QCOMPARE(g.lower[13], QRect(26, 74, 28, 35));                 // "Q": taller, 4 pixels up
+    QCOMPARE(g.upper[13], QRect(26, 58, 28, 15));                 // its partner shorter
+    QCOMPARE(g.lower[23], QRect(26 + 10 * 28, 78, 28, 30));       // "@" is no letter
+    QCOMPARE(g.lower[36], QRect(12 + 19 + 11 * 28, 128, 28, 30)); // "]"
+    QCOMPARE(g.upper[47], QRect(12 + 33 + 10 * 28, 158, 28, 20)); // "_"
     QCOMPARE(g.directCheck, QRect(3, 160, 33, 17));
     QCOMPARE(g.reverseCheck, QRect(4, 188, 33, 17));
     QCOMPARE(g.listButton, QRect(33 + 12 + 280 + 4, 181, 42, 28));

@@ -51,14 +51,14 @@ void TestSymbolDatabase::header_data() {
     QTest::addColumn<int>("rows");
     const QString group = u"Group,0,\"Aのグループ\""_s;
     const QString row = u"0,\"0250\",\"turned a\",\"\",\"0\",\"\""_s;
-    QTest::newRow("quoted") << QStringList{u"\"発音記号\",\"Segoe UI\""_s, group, row} << u"発音記号"_s
-                            << u"Segoe UI"_s << 1;
+    QTest::newRow("quoted") << QStringList{u"\"発音記号\",\"Segoe UI\""_s, group, row} << u"発音記号"_s << u"Segoe UI"_s
+                            << 1;
     QTest::newRow("blank after comma") << QStringList{u"\"発音記号\", \"Segoe UI\""_s, row} << u"発音記号"_s
                                        << u"Segoe UI"_s << 1;
     QTest::newRow("unquoted: three fields") << QStringList{u"発音記号,Segoe UI"_s, row} << QString() << QString() << 1;
     QTest::newRow("first line is a row") << QStringList{row, row} << QString() << QString() << 2;
-    QTest::newRow("header only on line 1") << QStringList{group, u"\"発音記号\",\"Segoe UI\""_s} << QString()
-                                           << QString() << 0;
+    QTest::newRow("header only on line 1")
+        << QStringList{group, u"\"発音記号\",\"Segoe UI\""_s} << QString() << QString() << 0;
     QTest::newRow("no lines") << QStringList{} << QString() << QString() << 0;
 }
 
@@ -119,7 +119,8 @@ void TestSymbolDatabase::groupsAndRows() {
 void TestSymbolDatabase::readFromTableFolder_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
-    const QByteArray utf8 = u"\"発音記号\",\"Segoe UI\"\r\n0,\"0254\",\"open o\",\"円唇後舌半広母音\",\"0\",\"\"\r\n"_s.toUtf8();
+    const QByteArray utf8 =
+        u"\"発音記号\",\"Segoe UI\"\r\n0,\"0254\",\"open o\",\"円唇後舌半広母音\",\"0\",\"\"\r\n"_s.toUtf8();
     QTest::newRow("utf-8") << utf8 << int(TextEncoding::Utf8);
     QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF") + utf8 << int(TextEncoding::Utf8Bom);
     QTest::newRow("code page 932") << *CodePage::encode(932, QString::fromUtf8(utf8)) << int(TextEncoding::Cp932);
@@ -149,7 +150,8 @@ void TestSymbolDatabase::readFromTableFolder() {
 
 void TestSymbolDatabase::roundTripKeepsEveryField() {
     QTemporaryDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/DBSample932.csv"), dir.filePath(u"DBSample.csv"_s)));
+    QVERIFY(
+        QFile::copy(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/DBSample932.csv"), dir.filePath(u"DBSample.csv"_s)));
     std::optional<SymbolDatabase> db = ReadSymbolDatabase(dir.path(), u"DBSample.csv"_s);
     QVERIFY(db.has_value());
     QCOMPARE(db->encoding, TextEncoding::Cp932);
@@ -277,11 +279,10 @@ void TestSymbolDatabase::findSymbolRow_data() {
     QTest::newRow("first of two rows") << 0x0254 << true << u"open o #$0254"_s << u"円唇後舌半広母音"_s << u"0"_s
                                        << u"注：日本語「オ」より口が開く"_s;
     QTest::newRow("plain") << 0x02C8 << true << u"primary stress"_s << u"第一強勢"_s << u"2"_s << u"音節の前に置く"_s;
-    QTest::newRow("lower-case code never matches") << 0x025A << false << QString() << QString() << QString()
-                                                   << QString();
+    QTest::newRow("lower-case code never matches")
+        << 0x025A << false << QString() << QString() << QString() << QString();
     QTest::newRow("absent") << 0x0041 << false << QString() << QString() << QString() << QString();
-    QTest::newRow("header and groups are no rows") << 0 << false << QString() << QString() << QString()
-                                                   << QString();
+    QTest::newRow("header and groups are no rows") << 0 << false << QString() << QString() << QString() << QString();
 }
 
 void TestSymbolDatabase::findSymbolRow() {

@@ -37,10 +37,11 @@ QFont fontOf(const QString &family, int pointSize) {
 
 TCandCells::TCandCells(TCandFrm &form) : QWidget(&form), form_(form) {
     setObjectName(u"Panel1"_s);
-    setMouseTracking(false);
 }
 
-QRect TCandCells::cellRect(int slot) { return QRect(4 + 39 * (slot - 1), 2, CellWidth, CellHeight); }
+QRect TCandCells::cellRect(int slot) {
+    return QRect(4 + 39 * (slot - 1), 2, CellWidth, CellHeight);
+}
 
 int TCandCells::slotAt(const QPoint &point) {
     for (int slot = 1; slot <= CandidatePopupModel::SlotCount; ++slot)
@@ -150,7 +151,9 @@ TCandFrm::TCandFrm(PhoneticEngine &engine, QWidget *parent)
     redraw();
 }
 
-QColor TCandFrm::background() const { return ToQColor(engine_.settings().CandBg); }
+QColor TCandFrm::background() const {
+    return ToQColor(engine_.settings().CandBg);
+}
 
 void TCandFrm::popUp() {
     redraw();
@@ -221,14 +224,27 @@ bool TCandFrm::handleKey(QKeyEvent *event) {
         return true;
     }
     switch (key) {
-    case Qt::Key_Backspace: apply(model_.keyPressed(PopupKey::Backspace)); return true;
-    case Qt::Key_Escape: apply(model_.keyPressed(PopupKey::Escape)); return true;
+    case Qt::Key_Backspace:
+        apply(model_.keyPressed(PopupKey::Backspace));
+        return true;
+    case Qt::Key_Escape:
+        apply(model_.keyPressed(PopupKey::Escape));
+        return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: apply(model_.keyPressed(PopupKey::Enter)); return true;
-    case Qt::Key_Space: apply(model_.keyPressed(PopupKey::Space)); return true;
-    case Qt::Key_Right: apply(model_.keyPressed(PopupKey::Right)); return true;
-    case Qt::Key_Left: apply(model_.keyPressed(PopupKey::Left)); return true;
-    default: break;
+    case Qt::Key_Enter:
+        apply(model_.keyPressed(PopupKey::Enter));
+        return true;
+    case Qt::Key_Space:
+        apply(model_.keyPressed(PopupKey::Space));
+        return true;
+    case Qt::Key_Right:
+        apply(model_.keyPressed(PopupKey::Right));
+        return true;
+    case Qt::Key_Left:
+        apply(model_.keyPressed(PopupKey::Left));
+        return true;
+    default:
+        break;
     }
     // Every other key stops here: the hidden field must not move its cursor or the dialog close itself.
     return true;

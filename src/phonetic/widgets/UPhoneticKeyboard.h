@@ -25,8 +25,8 @@ public:
     // The buttons of key i (see PhoneticUpperLabel / PhoneticLowerLabel); LowerKeys[47] is null.
     std::array<QPushButton *, 48> UpperKeys{};
     std::array<QPushButton *, 48> LowerKeys{};
-    QCheckBox *OneInpCheck = nullptr; // "直"
-    QCheckBox *TriRevCheck = nullptr; // "復"
+    QCheckBox *OneInpCheck = nullptr;  // "直"
+    QCheckBox *TriRevCheck = nullptr;  // "復"
     QPushButton *ListButton = nullptr; // "一覧"
 
     // The character a key button sends (its label's first character), 0 for a button without label.
