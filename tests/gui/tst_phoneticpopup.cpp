@@ -301,6 +301,19 @@ void TestPhoneticPopup::fieldsOfOtherKinds() {
     // Ctrl with a trigger letter is no trigger.
     QTest::keyClick(h.edit, 'o', Qt::ControlModifier);
     QVERIFY(!h.popup());
+
+    // A search box outside its phonetic column: an inactive binding lets every key type.
+    QLineEdit search;
+    auto *binding = new PhoneticFieldBinding(h.home.context.phonetic, SearchBoxTarget, &search);
+    binding->setActive(false);
+    QTest::keyClick(&search, 'o');
+    QCOMPARE(search.text(), u"o"_s);
+    QVERIFY(!h.popup());
+    binding->setActive(true);
+    QTest::keyClick(&search, 'o');
+    QVERIFY(h.popup());
+    QTest::keyClick(h.popup()->KeyEdit, Qt::Key_1);
+    QCOMPARE(search.text(), u"oɔ"_s);
 }
 
 void TestPhoneticPopup::phoneticFontApplied() {

@@ -75,7 +75,7 @@ PhoneticFieldBinding::~PhoneticFieldBinding() {
 
 bool PhoneticFieldBinding::eventFilter(QObject *watched, QEvent *event) {
     if (watched == fieldTarget_.widget()) {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && active_) {
             const QChar c = TypedCharacter(*static_cast<QKeyEvent *>(event));
             if (!c.isNull() && engine_.HandleTriggerKey(c, target_))
                 return true; // the trigger key itself is not typed

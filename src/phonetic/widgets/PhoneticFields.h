@@ -40,6 +40,10 @@ public:
     ~PhoneticFieldBinding() override;
 
     int target() const { return target_; }
+    // While inactive, key presses type as usual (the search box outside its phonetic column, the PAD window
+    // outside its phonetic page); the field stays registered.
+    void setActive(bool active) { active_ = active; }
+    bool isActive() const { return active_; }
     TextFieldTarget &fieldTarget() { return fieldTarget_; }
 
 Q_SIGNALS:
@@ -52,6 +56,7 @@ protected:
 private:
     PhoneticEngine &engine_;
     int target_;
+    bool active_ = true;
     TextFieldTarget fieldTarget_;
 };
 
