@@ -5,6 +5,7 @@
 #include "core/DataFolders.h"
 #include "core/Settings.h"
 #include "hangul/SorelEngine.h"
+#include "phonetic/PhoneticEngine.h"
 #include "transfer/TransferTarget.h"
 
 namespace varnix {
@@ -25,6 +26,8 @@ struct AppContext {
     QString LastPlayedSound;
     // The ソレル selection shared by every palette, the current palette host and the hosts' fields.
     SorelEngine sorel{platform};
+    // The phonetic tables, candidate buffer and target, loaded once while the main window is created.
+    PhoneticEngine phonetic{platform, settings};
 };
 
 } // namespace varnix
