@@ -7,6 +7,9 @@
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
+#include "phonetic/PhoneticKeyboard.h"
+#include "phonetic/widgets/PhoneticFields.h"
+#include "phonetic/widgets/UPhoneticKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
 #include "transfer/TransferPayload.h"
@@ -25,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -114,6 +118,9 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 
     // 1. Settings defaults, the settings file and the first-run copy come before anything else is built.
     StartUp(ctx_);
+    // 2. The phonetic input engine loads its symbol database and candidate file.
+    ctx_.phonetic.LoadPhoneticTables(ctx_.folders.ActiveTableFolder);
+    ctx_.phonetic.setPopupView(&candView_);
 
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
@@ -196,6 +203,13 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     twoSetKeyboard_->setHalfWidthChecked(ctx_.settings.HalfFlg);
     connect(twoSetKeyboard_, &TwoSetKeyboard::halfWidthClicked, this, &TMainFrm::HalfBoxClick);
 
+    // … the phonetic keyboard.
+    QWidget *phoneticPage = PageControl2->widget(PhoneticTab);
+    auto *phoneticLayout = new QVBoxLayout(phoneticPage);
+    phoneticLayout->setContentsMargins(0, 0, 0, 0);
+    phoneticKeyboard_ = new TPhoneticKeyboard(ctx_, phoneticPage);
+    phoneticLayout->addWidget(phoneticKeyboard_);
+
     // 7. The final settings.
     applyFinalSettings();
 
@@ -205,6 +219,7 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 }
 
 TMainFrm::~TMainFrm() {
+    ctx_.phonetic.setPopupView(nullptr);
     if (autoPaste_)
         autoPaste_->removeView(this);
     if (memoField_)
@@ -364,6 +379,15 @@ void TMainFrm::buildMenus() {
             &QAction::triggered, this, &TMainFrm::TransferTxt1Execute);
     connect(addAction(nullptr, u"FocusToggle"_s, QString(), QString(), QKeySequence(Qt::Key_F1)),
             &QAction::triggered, this, &TMainFrm::FocusToggle);
+    // The phonetic font commands of the phonetic area's context menu.
+    connect(addAction(nullptr, u"N45"_s, u"発音記号フォントを変更する"_s), &QAction::triggered, this, [this] {
+        if (ChangePhoneticFont(ctx_.platform, ctx_.settings))
+            ApplyPhoneticFont(Edit1, nullptr, ctx_.settings);
+    });
+    connect(addAction(nullptr, u"N46"_s, u"発音記号フォントを初期値に戻す"_s), &QAction::triggered, this, [this] {
+        ResetPhoneticFont(ctx_.settings);
+        ApplyPhoneticFont(Edit1, nullptr, ctx_.settings);
+    });
     // F3 has no function; it is swallowed so that no control sees it either.
     addAction(nullptr, u"NoFunctionF3"_s, QString(), QString(), QKeySequence(Qt::Key_F3));
 }
@@ -505,8 +529,12 @@ void TMainFrm::buildPanes(QWidget *body) {
     Memo1->setTabChangesFocus(false);
     areaColumn->addWidget(Edit1);
     areaColumn->addWidget(Memo1, 1);
-    Edit1->installEventFilter(this);
     Memo1->installEventFilter(this);
+    // The phonetic area is target 1 of the trigger-key engine: trigger keys open the candidate popup.
+    auto *phoneticBinding = new PhoneticFieldBinding(ctx_.phonetic, MainWindowTarget, Edit1);
+    connect(phoneticBinding, &PhoneticFieldBinding::focusEntered, this, &TMainFrm::Edit1Enter);
+    Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit1, &QWidget::customContextMenuRequested, this, &TMainFrm::Edit1ContextMenu);
 
     auto *panels = new QWidget(inputSplitter);
     auto *panelColumn = new QVBoxLayout(panels);
@@ -667,6 +695,7 @@ void TMainFrm::storeWindowStateInSettings() {
 }
 
 void TMainFrm::closeEvent(QCloseEvent *event) {
+    ctx_.phonetic.FreePhoneticTables();
     // The layout that was active at start-up comes back.
     if (ctx_.platform.activeKeyboardLayout() != ctx_.settings.StartupKeyboardLayout)
         RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
@@ -708,9 +737,6 @@ bool TMainFrm::eventFilter(QObject *watched, QEvent *event) {
         default:
             break;
         }
-    } else if (watched == Edit1) {
-        if (event->type() == QEvent::FocusIn)
-            Edit1Enter();
     } else if (watched == Panel13 && event->type() == QEvent::Resize) {
         layoutPanel13();
     }
@@ -757,6 +783,29 @@ void TMainFrm::Memo1KeyUp(QKeyEvent *event) {
         twoSetKeyboard_->hostKeyUp(event->key(), ctx_.platform.isKeyToggled(vk::CapsLock));
 }
 
+
+void TMainFrm::Edit1ContextMenu(const QPoint &pos) {
+    QMenu menu(this);
+    auto add = [&](const QString &caption, auto &&action, bool enabled = true) {
+        QAction *a = menu.addAction(caption);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, action);
+        return a;
+    };
+    const bool selected = Edit1->hasSelectedText();
+    const bool empty = Edit1->text().isEmpty();
+    add(u"元に戻す(&U)"_s, [this] { Edit1->undo(); }, Edit1->isUndoAvailable());
+    menu.addSeparator();
+    add(u"切り取り(&T)"_s, [this] { Edit1->cut(); }, selected);
+    add(u"コピー(&C)"_s, [this] { Edit1->copy(); }, selected);
+    add(u"貼り付け(&P)"_s, [this] { Edit1->paste(); });
+    add(u"削除(&D)"_s, [this] { Edit1->del(); }, selected);
+    add(u"すべてを選択(&A)"_s, [this] { Edit1->selectAll(); }, !empty);
+    menu.addSeparator();
+    menu.addAction(action(u"N45"_s));
+    menu.addAction(action(u"N46"_s));
+    menu.exec(Edit1->mapToGlobal(pos));
+}
 
 void TMainFrm::FocusToggle() {
     if (QApplication::focusWidget() == Memo1) {

@@ -3,6 +3,7 @@
 // (PageControl2), the word list and word book menu below (PageControl1), the tool bar with the main commands and
 // the transfer controls, the menus, the function keys F1–F9 and the status bar.
 
+#include "phonetic/widgets/UCandFrm.h"
 #include "transfer/TransferTarget.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ struct AppContext;
 struct Settings;
 class TwoSetKeyboard;
 class TSorel;
+class TPhoneticKeyboard;
 class WidgetPaletteField;
 
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
@@ -95,6 +97,8 @@ public:
     QWidget *panel13() const { return Panel13; }
     TwoSetKeyboard *twoSetKeyboard() const { return twoSetKeyboard_; }
     TSorel *sorel1() const { return Sorel1; }
+    TPhoneticKeyboard *phoneticKeyboard() const { return phoneticKeyboard_; }
+    CandFrmView &candidatePopup() { return candView_; }
     QLabel *panel13Picture() const { return panel13Picture_; }
 
 Q_SIGNALS:
@@ -119,6 +123,7 @@ private:
     // Events of the input areas.
     void Memo1Enter();
     void Edit1Enter();
+    void Edit1ContextMenu(const QPoint &pos);
     // Returns true when the key was consumed.
     bool Memo1KeyDown(QKeyEvent *event);
     void Memo1KeyUp(QKeyEvent *event);
@@ -171,6 +176,8 @@ private:
     QTabWidget *PageControl1 = nullptr;
     TwoSetKeyboard *twoSetKeyboard_ = nullptr;
     TSorel *Sorel1 = nullptr;
+    TPhoneticKeyboard *phoneticKeyboard_ = nullptr;
+    CandFrmView candView_{this}; // the candidate popup of the phonetic fields
     std::unique_ptr<WidgetPaletteField> memoField_; // host 0: picks go into Memo1
     QLabel *statusPanels_[2] = {nullptr, nullptr};
 

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void sorelPaletteFollowsKeys();
     void sorelClicksAndBoxes();
     void englishModePassesEverything();
+    void phoneticAreaWithRealTables();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -574,6 +575,48 @@ void TestMainWindow::englishModePassesEverything() {
     typeSorel(w, {u"r"_s, u"q"_s, u"2"_s});
     QCOMPARE(w.memo()->toPlainText(), u"rq2"_s);
     QCOMPARE(w.frm->sorel1()->cell(0).text, QString());
+}
+
+void TestMainWindow::phoneticAreaWithRealTables() {
+    // The installation's real tables, copied by the first run.
+    TestHome home;
+    const QString tbl = home.platform.programsFolderPath + u"/Quillmoor/Varnix/Tbl"_s;
+    QDir().mkpath(tbl);
+    for (const char *name : {"DBPhonet.csv", "CandPhonetKo.csv"})
+        QVERIFY(QFile::copy(QStringLiteral(VARNIX_DIST_DIR "/Tbl/") + QLatin1String(name),
+                            tbl + u'/' + QLatin1String(name)));
+    home.initFolders();
+    TMainFrm frm(home.context);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    QApplication::setActiveWindow(&frm);
+    frm.edit1()->setFocus();
+    // "a" opens the popup with a ɐ ɑ æ …; "2" inserts the second candidate.
+    QTest::keyClick(frm.edit1(), 'a');
+    QTRY_VERIFY(frm.candidatePopup().currentPopup() != nullptr);
+    TCandFrm *popup = frm.candidatePopup().currentPopup();
+    QVERIFY(popup->isVisible());
+    QTest::keyClick(popup->KeyEdit, Qt::Key_2);
+    QTRY_COMPARE(frm.edit1()->text(), u"ɐ"_s);
+    QTRY_VERIFY(!frm.candidatePopup().currentPopup() || !frm.candidatePopup().currentPopup()->isVisible());
+    // A key that is no trigger types as usual; the text transfers in the phonetic modes.
+    QTest::keyClick(frm.edit1(), '1');
+    QCOMPARE(frm.edit1()->text(), u"ɐ1"_s);
+    frm.SetTransferMode(12);
+    QTest::keyClick(frm.edit1(), Qt::Key_F9);
+    QCOMPARE(home.platform.clipboardContent.text, u"&#x0250;&#x0031;"_s);
+    // The phonetic font items of the area's context menu.
+    home.platform.fontAnswers.push_back(FontSpec{u"Charis SIL"_s, 24, 0});
+    frm.action(u"N45"_s)->trigger();
+    QCOMPARE(home.context.settings.UsrSubFont, u"Charis SIL"_s);
+    QCOMPARE(home.context.settings.UsrSubFontSize, 24);
+    QCOMPARE(frm.edit1()->font().family(), u"Charis SIL"_s);
+    frm.action(u"N45"_s)->trigger(); // cancelled: nothing changes
+    QCOMPARE(home.context.settings.UsrSubFont, u"Charis SIL"_s);
+    frm.action(u"N46"_s)->trigger();
+    QCOMPARE(home.context.settings.UsrSubFont, u"Segoe UI"_s);
+    QCOMPARE(home.context.settings.UsrSubFontSize, 16);
+    QCOMPARE(frm.edit1()->font().pointSize(), 16);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,7 @@
 #include "phonetic/widgets/UCandFrm.h"
 
+#include "core/KeyboardLayout.h"
+
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
@@ -265,9 +267,8 @@ bool TCandFrm::eventFilter(QObject *watched, QEvent *event) {
         }
         if (event->type() == QEvent::FocusIn) {
             // In two-set mode the start-up layout comes back, so that the digits type as digits.
-            const Settings &settings = engine_.settings();
-            if (settings.InputMode == 2 && !settings.StartupKeyboardLayout.isEmpty())
-                engine_.platform().activateKeyboardLayout(settings.StartupKeyboardLayout);
+            if (engine_.settings().InputMode == 2)
+                RestoreKeyboardLayout(engine_.platform(), engine_.settings());
         }
     }
     return QDialog::eventFilter(watched, event);
