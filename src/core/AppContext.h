@@ -4,6 +4,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
+#include "wordbook/WordBookState.h"
 
 namespace varnix {
 
@@ -17,6 +18,7 @@ struct AppContext {
     Platform &platform;
     DataFolders folders;
     Settings settings;
+    WordBookState wordbook; // the open word book and the word book menu's state
 };
 
 } // namespace varnix
