@@ -149,10 +149,18 @@ bool WordBookController::OpenWordBook(const QString &fileName) {
     return true;
 }
 
-void WordBookController::CloseWordBook() {
+void WordBookController::ForgetWordBook() {
     showClosedList();
     ctx_.settings.LastWB.clear();
     ctx_.wordbook.LastPlayedSound.clear();
+}
+
+void WordBookController::SortMenuByGroup() {
+    menu_.sortByColumn(BookMenuModel::GroupColumn, ctx_.wordbook.bookMenuDirections);
+}
+
+void WordBookController::CloseWordBook() {
+    ForgetWordBook();
     view_.selectMenuRow(-1);
     if (!doorOpen_)
         DoorButtonClick();

@@ -107,6 +107,11 @@ public:
     // Reads the file and shows it; false when nothing was opened (the file vanished or is not a word book).
     bool OpenWordBook(const QString &fileName);
     void CloseWordBook();
+    // Steps 1 to 3 of closing only (the list emptied, the book, LastWB and the last sound forgotten, the word
+    // actions off, the title panel emptied): what the PAD mode does when it starts.
+    void ForgetWordBook();
+    // The menu sorted by its group column with that column's direction as it stands (after creating books).
+    void SortMenuByGroup();
     bool SelectBookByFileName(const QString &fileName);
     bool SelectBookByTitle(const QString &title);
     void UpdateBookCount(const QString &fileName, int count);

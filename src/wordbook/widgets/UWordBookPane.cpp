@@ -33,9 +33,20 @@ constexpr int MenuRowHeight = 21;
 const QColor MenuBackground(0x40, 0x40, 0x40);
 } // namespace
 
-// --- ListView1 -------------------------------------------------------------------------------------------------
+// --- The two lists ---------------------------------------------------------------------------------------------
 
-void TWordListView::keyPressEvent(QKeyEvent *event) {
+void TReportView::showRow(int row) {
+    // A model that was just filled is laid out lazily; the scroll range must be known before scrolling.
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, 0));
+}
+
+void TReportView::showLastRow() {
+    executeDelayedItemsLayout();
+    scrollToBottom();
+}
+
+void TReportView::keyPressEvent(QKeyEvent *event) {
     const int before = currentIndex().row();
     QTableView::keyPressEvent(event);
     switch (event->key()) {
@@ -125,7 +136,7 @@ void TWordBookPane::createActions() {
 }
 
 void TWordBookPane::createWordList() {
-    ListView1 = new TWordListView(this);
+    ListView1 = new TReportView(this);
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setModel(&controller_->wordModel());
     delegate_ = new WordListDelegate(ctx_, ListView1);
@@ -163,7 +174,7 @@ void TWordBookPane::createWordList() {
         closedPalette_.setColor(group, QPalette::Base, face);
 
     connect(ListView1, &QAbstractItemView::clicked, this, [this] { controller_->WordListClicked(); });
-    connect(ListView1, &TWordListView::keyboardSelected, this, [this] { controller_->WordListClicked(); });
+    connect(ListView1, &TReportView::keyboardSelected, this, [this] { controller_->WordListClicked(); });
     connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { controller_->WordListDoubleClicked(); });
 
     ListView1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -229,7 +240,7 @@ void TWordBookPane::createMenuPanel() {
     ChangeFolderButton->setToolTip(u"カレントのフォルダを任意のフォルダに切替えられます"_s);
     connect(ChangeFolderButton, &QPushButton::clicked, this, &TWordBookPane::ChangeFolderButtonClick);
 
-    ListView2 = new QTableView(MenuPanel);
+    ListView2 = new TReportView(MenuPanel);
     ListView2->setObjectName(u"ListView2"_s);
     ListView2->setModel(&controller_->menuModel());
     ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -352,6 +363,18 @@ void TWordBookPane::ApplyFinalSettings() {
 
 void TWordBookPane::StoreColumnWidths() { controller_->StoreColumnWidths(); }
 
+void TWordBookPane::ApplyListSettings() {
+    ListView1->verticalHeader()->setDefaultSectionSize(ctx_.settings.LVLineHeight);
+    repaintWordList();
+}
+
+void TWordBookPane::PressDicButton() {
+    if (DicButton->isChecked())
+        return;
+    setDicButtonDown(true);
+    controller_->DicButtonToggled(true);
+}
+
 void TWordBookPane::ShutDown() {
     StoreColumnWidths();
     controller_->ClearWordList();
@@ -451,12 +474,12 @@ void TWordBookPane::selectWordRow(int row) {
     }
     const QModelIndex index = controller_->wordModel().index(row, 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ListView1->scrollTo(index);
+    ListView1->showRow(row);
 }
 
 void TWordBookPane::focusWordList() { ListView1->setFocus(); }
 
-void TWordBookPane::scrollToLastWord() { ListView1->scrollToBottom(); }
+void TWordBookPane::scrollToLastWord() { ListView1->showLastRow(); }
 
 void TWordBookPane::repaintWordList() { ListView1->viewport()->update(); }
 
@@ -477,7 +500,7 @@ void TWordBookPane::selectMenuRow(int row) {
     }
     const QModelIndex index = controller_->menuModel().index(row, 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ListView2->scrollTo(index);
+    ListView2->showRow(row);
 }
 
 void TWordBookPane::setWordActionStates(const WordActionStates &states) {

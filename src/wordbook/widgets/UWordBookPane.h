@@ -32,11 +32,14 @@ namespace varnix {
 struct AppContext;
 class WordListDelegate;
 
-// ListView1: tells when the user moved the selection with the keyboard, which counts as a click on the row.
-class TWordListView : public QTableView {
+// A report-style list (ListView1, ListView2): tells when the user moved the selection with the keyboard, which
+// counts as a click on the row, and scrolls rows into view even right after its model was filled.
+class TReportView : public QTableView {
     Q_OBJECT
 public:
     using QTableView::QTableView;
+    void showRow(int row);
+    void showLastRow();
 Q_SIGNALS:
     void keyboardSelected();
 
@@ -61,6 +64,10 @@ public:
     void ShutDown();
     // The column widths LVCol1Width … LVCol7Width from the live list into the settings.
     void StoreColumnWidths();
+    // After the settings dialog or the font boxes changed the list's row height or fonts.
+    void ApplyListSettings();
+    // Puts the "辞書" button down and runs its command, unless it is down already (the word search does this).
+    void PressDicButton();
 
     WordBookController &controller() { return *controller_; }
     QAction *action(WordAction which) const { return actions_[size_t(which)]; }
@@ -83,8 +90,8 @@ public:
     void CloseWBExecute();
 
     // Controls, by their names.
-    TWordListView *ListView1 = nullptr;
-    QTableView *ListView2 = nullptr;
+    TReportView *ListView1 = nullptr;
+    TReportView *ListView2 = nullptr;
     QSplitter *Splitter2 = nullptr;
     QWidget *MenuPanel = nullptr;
     QLabel *BookLabel = nullptr; // "■単語帳"
