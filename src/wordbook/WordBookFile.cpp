@@ -39,7 +39,8 @@ template <typename F> void forEachLine(QStringView text, F &&f) {
 }
 
 QString unescapedField(QStringView field) {
-    if (!field.contains(u"#$22"))
+    // Most fields hold no "#" at all, and looking for one character is much cheaper than looking for four.
+    if (field.indexOf(u'#') < 0 || !field.contains(u"#$22"))
         return field.toString();
     return UnescapeQuotes(field.toString());
 }
@@ -177,8 +178,15 @@ std::optional<WordEntry> ParseWordLine(QStringView line) {
 std::optional<WordBook> ParseWordBook(QStringView text) {
     WordBook book;
     int lineNo = 0;
-    // A rough guess of the number of words saves the list from growing step by step.
-    book.words.reserve(text.size() / 64);
+    // About as many words as there are line ends: the list is allocated once.
+    qsizetype lf = 0;
+    qsizetype cr = 0;
+    const char16_t *units = text.utf16();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        lf += units[i] == u'\n';
+        cr += units[i] == u'\r';
+    }
+    book.words.reserve(qMax(lf, cr));
     forEachLine(text, [&](QStringView line) {
         switch (lineNo++) {
         case 0: book.title = line.toString(); break;
@@ -193,7 +201,6 @@ std::optional<WordBook> ParseWordBook(QStringView text) {
     });
     if (lineNo < 3)
         return std::nullopt;
-    book.words.squeeze();
     return book;
 }
 

@@ -159,6 +159,19 @@ void TestWordBookPane::openingAndClosing() {
     QCOMPARE(f.pane->menuPanelWidth(), 382);
     QCOMPARE(f.pane->DoorButton->text(), u"→"_s);
     QVERIFY(f.pane->BookLabel->isVisibleTo(f.pane.get()));
+
+    // The PAD mode forgets the book without touching the menu or the focus.
+    QVERIFY(f.openByMenu(u"b.utx"_s));
+    f.pane->selectMenuRow(0);
+    f.ctx().wordbook.LastPlayedSound = u"x.mp3"_s;
+    f.controller().ForgetWordBook();
+    QVERIFY(!f.ctx().wordbook.isBookOpen());
+    QCOMPARE(f.pane->ListView1->model()->rowCount(), 0);
+    QCOMPARE(f.controller().actionStates(), WordActionStates::allOff());
+    QCOMPARE(f.ctx().settings.LastWB, QString());
+    QCOMPARE(f.ctx().wordbook.LastPlayedSound, QString());
+    QCOMPARE(f.pane->selectedMenuRow(), 0);
+    QCOMPARE(f.host.hangulFocus, 1);
 }
 
 void TestWordBookPane::menuClickSlidesOnlyWithAutoDoor() {
@@ -280,6 +293,13 @@ void TestWordBookPane::dictionaryRoundTrip() {
     QCOMPARE(f.ctx().wordbook.SavedBookFolder, QString());
     QCOMPARE(f.menuColumn(0), QStringList{u"normal"_s});
     QVERIFY(f.platform().messages.isEmpty());
+
+    // The word search presses the button only when it is up.
+    f.pane->PressDicButton();
+    QVERIFY(f.pane->DicButton->isChecked());
+    QCOMPARE(f.ctx().folders.CurrentBookFolder, dict);
+    f.pane->PressDicButton();
+    QCOMPARE(f.ctx().wordbook.SavedBookFolder, f.books());
 }
 
 void TestWordBookPane::dictionaryAtStartUp() {
