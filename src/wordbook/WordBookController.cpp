@@ -131,9 +131,12 @@ bool WordBookController::OpenWordBook(const QString &fileName) {
     }
     view_.selectWordRow(-1);
     QByteArray bytes;
-    std::optional<WordBook> book;
-    if (ReadWholeFile(path, bytes))
-        book = ParseWordBook(DecodeWordBookText(bytes));
+    if (!ReadWholeFile(path, bytes)) {
+        showClosedList();
+        ctx_.platform.showMessage(MessageKind::Warning, u"単語帳ファイル「"_s + fileName + u"」を読み込めませんでした。"_s);
+        return false;
+    }
+    std::optional<WordBook> book = ParseWordBook(DecodeWordBookText(bytes));
     if (!book) {
         showClosedList();
         ctx_.platform.showMessage(MessageKind::Warning, NotAWordBookMessage(fileName));

@@ -109,7 +109,8 @@ QByteArray toUtf16LEWithMark(const QString &text) {
     out[1] = char(0xFE);
     char *dst = out.data() + 2;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        std::memcpy(dst, text.constData(), size_t(text.size()) * 2);
+        if (!text.isEmpty())
+            std::memcpy(dst, text.constData(), size_t(text.size()) * 2);
     } else {
         for (QChar c : text) {
             qToLittleEndian<quint16>(c.unicode(), dst);
@@ -138,7 +139,8 @@ QString DecodeWordBookText(QByteArrayView bytes) {
     const qsizetype units = size / 2; // an odd last byte is not a code unit
     QString text(units, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    std::memcpy(out, p, size_t(units) * 2);
+    if (units > 0)
+        std::memcpy(out, p, size_t(units) * 2);
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
         for (qsizetype i = 0; i < units; ++i)
             out[i] = qFromLittleEndian(out[i]);

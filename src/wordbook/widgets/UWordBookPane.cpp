@@ -285,22 +285,21 @@ void TWordBookPane::createMenuPanel() {
 }
 
 void TWordBookPane::layoutMenuPanel() {
-    // The left strip of 32 pixels (slide button and check box) stays visible when the panel is closed.
-    const int w = qMax(MenuPanel->width(), WordBookController::OpenPanelWidth);
+    // The left strip of 32 pixels (slide button and check box) stays visible when the panel is closed; the rest
+    // keeps its places and is cut off by the panel's edge while it slides.
     const int h = MenuPanel->height();
     DoorButton->setGeometry(2, 2, 28, 26);
     AutoDoorCheck->setGeometry(8, 32, 20, 18);
     BookLabel->setGeometry(36, 4, 66, 20);
     MenuLabel->setGeometry(36, 26, 66, 20);
-    NewWBButton->setGeometry(104, 10, 76, 30);
-    DicButton->setGeometry(182, 10, 48, 30);
-    EiwaRadio->setGeometry(234, 2, 62, 22);
-    WaeiRadio->setGeometry(234, 26, 62, 22);
-    ChangeFolderButton->setGeometry(298, 10, 52, 30);
+    NewWBButton->setGeometry(104, 10, 80, 30);
+    DicButton->setGeometry(186, 10, 50, 30);
+    EiwaRadio->setGeometry(240, 2, 62, 22);
+    WaeiRadio->setGeometry(240, 26, 62, 22);
+    ChangeFolderButton->setGeometry(306, 10, 56, 30);
     ListView2->setGeometry(WordBookController::ClosedPanelWidth, MenuHeaderHeight,
                            qMax(0, MenuPanel->width() - WordBookController::ClosedPanelWidth),
                            qMax(0, h - MenuHeaderHeight));
-    Q_UNUSED(w);
 }
 
 bool TWordBookPane::eventFilter(QObject *watched, QEvent *event) {
