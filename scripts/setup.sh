@@ -16,6 +16,8 @@ PACKAGES=(
   xvfb xauth openbox xclip xdotool x11-utils unrtf
   # data generators
   unicode-data python3
+  # content types of sound files (a word book may only start audio files)
+  shared-mime-info
 )
 
 missing=()

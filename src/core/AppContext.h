@@ -7,6 +7,7 @@
 #include "hangul/SorelEngine.h"
 #include "phonetic/PhoneticEngine.h"
 #include "transfer/TransferTarget.h"
+#include "wordbook/WordBookState.h"
 
 namespace varnix {
 
@@ -22,12 +23,11 @@ struct AppContext {
     Settings settings;
     // The window transfers are pasted into; lives for the run and is never saved.
     TransferTarget target;
-    // The sound file last handed to the player (a word of the word list); the player's window is no target.
-    QString LastPlayedSound;
     // The ソレル selection shared by every palette, the current palette host and the hosts' fields.
     SorelEngine sorel{platform};
     // The phonetic tables, candidate buffer and target, loaded once while the main window is created.
     PhoneticEngine phonetic{platform, settings};
+    WordBookState wordbook; // the open word book and the word book menu's state
 };
 
 } // namespace varnix

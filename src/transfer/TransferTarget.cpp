@@ -82,7 +82,7 @@ void AutoPaste::TransTimerTick() {
     if (ctx_.target.known && window == ctx_.target.window)
         return; // the same window: its title is not refreshed
     const QString title = platform.windowTitle(window);
-    if (!IsAcceptableTarget(title, ctx_.settings.MediaPlayerFlg, ctx_.LastPlayedSound))
+    if (!IsAcceptableTarget(title, ctx_.settings.MediaPlayerFlg, ctx_.wordbook.LastPlayedSound))
         return;
     record(window, title);
 }

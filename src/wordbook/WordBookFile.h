@@ -1,0 +1,84 @@
+#pragma once
+// The word book file (".utx"): UTF-16 little-endian with the mark FF FE, CR LF after every line. Lines 1 to 3
+// are the title, the group and the sound folder; every further line is one word of seven quoted fields:
+//   "foreign","phonetic","kana","japanese","note","sound","#RRGGBB"
+// Fields 1 to 6 hold a double quote as "#$22"; line breaks are held as "#$0D" in memory and on disk alike.
+//
+// Reading scans the decoded text in place and cuts only the word lines; a file of fewer than three lines is not
+// a word book. Every write replaces the file atomically.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace varnix {
+
+struct AppContext;
+
+struct WordEntry {
+    QString foreignWord;
+    QString phoneticSymbols;
+    QString phoneticKana;
+    QString japanese;
+    QString note;      // line breaks held as "#$0D"
+    QString soundFile; // a bare file name inside the book's sound folder
+    QString textColor; // empty or "#RRGGBB"; anything else is kept but draws in the default colour
+    bool operator==(const WordEntry &) const = default;
+};
+
+struct WordBook {
+    QString fileName; // bare name in the current word book folder; empty while no book is open
+    QString title;
+    QString group;
+    QString soundFolder; // empty: the word book's own folder
+    QList<WordEntry> words;
+    bool operator==(const WordBook &) const = default;
+};
+
+struct WordBookSummary {
+    QString title;
+    QString fileName;
+    QString group;
+    int lineCount = 0; // every line after the three header lines, malformed ones included
+    bool operator==(const WordBookSummary &) const = default;
+};
+
+inline constexpr int WordFieldCount = 7;
+
+// --- Text level (no files): what the readers and writers below are built from ----------------------------------
+
+// The text of a word book file: always UTF-16 little-endian, an FF FE mark skipped, cut at the first NUL.
+QString DecodeWordBookText(QByteArrayView bytes);
+// Parses decoded text; nullopt when it has fewer than three lines. The file name is left empty.
+std::optional<WordBook> ParseWordBook(QStringView text);
+// Splits one word line into a word; nullopt unless it gives exactly seven fields.
+std::optional<WordEntry> ParseWordLine(QStringView line);
+// The summary of a word book file's bytes, without splitting its word lines; nullopt under three lines.
+std::optional<WordBookSummary> ParseWordBookSummary(QByteArrayView bytes);
+// One word as its file line (without the line end).
+QString FormatWordLine(const WordEntry &word);
+// The whole file: mark, header lines and word lines, CR LF after every line.
+QByteArray EncodeWordBook(const WordBook &book);
+
+// --- Files ---------------------------------------------------------------------------------------------------
+
+// Reads folder/fileName; nullopt when the file does not exist, cannot be read or has fewer than three lines.
+std::optional<WordBook> ReadWordBook(const QString &folder, const QString &fileName);
+std::optional<WordBookSummary> ReadWordBookSummary(const QString &folder, const QString &fileName);
+// Writes the whole book to a path, replacing the file atomically; false (with the reason) when that failed.
+bool WriteWordBookFile(const QString &path, const WordBook &book, QString *error = nullptr);
+// Writes book.fileName in the current word book folder. A book without a file name is not written (true).
+// A failure is told to the user; the book in memory is not touched either way.
+bool WriteWordBook(AppContext &context, const WordBook &book);
+// A new word book of the three header lines only; false (with the reason) when it could not be written.
+bool CreateWordBookFile(const QString &path, const QString &title, const QString &group, const QString &soundFolder,
+                        QString *error = nullptr);
+
+// The message shown when a word book file could not be written.
+QString WordBookWriteFailedMessage(const QString &path, const QString &reason);
+
+} // namespace varnix

@@ -1,0 +1,31 @@
+#pragma once
+// "ジャンプ": selects the word of a number and scrolls it into view.
+
+#include "wordbook/widgets/UWordBookDialog.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace varnix {
+
+class WordBookController;
+
+class TJumpFrm : public TWordBookDialog {
+    Q_OBJECT
+public:
+    TJumpFrm(AppContext &context, WordBookHost &host, WordBookController &controller, QWidget *parent);
+
+    QComboBox *ComboBox1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+
+    void OKBtnClick();
+
+private:
+    void ComboBox1Change();
+
+    WordBookController &controller_;
+    NumberListModel *numbers_ = nullptr;
+};
+
+} // namespace varnix

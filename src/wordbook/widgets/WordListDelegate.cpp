@@ -1,0 +1,74 @@
+#include "wordbook/widgets/WordListDelegate.h"
+
+#include "core/AppContext.h"
+#include "core/ULib.h"
+#include "platform/QtConversions.h"
+#include "wordbook/WordListModel.h"
+#include "wordbook/widgets/ListCellPaint.h"
+
+#include <QPainter>
+
+namespace varnix {
+
+WordListDelegate::WordListDelegate(AppContext &context, QObject *parent)
+    : QStyledItemDelegate(parent), ctx_(context) {}
+
+WordListDelegate::CellLook WordListDelegate::cellLook(const QStyleOptionViewItem &option,
+                                                      const QModelIndex &index) const {
+    const Settings &s = ctx_.settings;
+    CellLook look;
+    const int column = index.column();
+    if (column == WordListModel::ColorColumn ||
+        (column == WordListModel::NoteColumn && ctx_.wordbook.MenuSliding)) {
+        // The note column is left out while the menu slides, so that the slide stays smooth; its end redraws all.
+        look.drawn = false;
+        return look;
+    }
+    const QPalette &pal = option.palette;
+    if (option.state & QStyle::State_Selected) {
+        look.background = pal.color(QPalette::Active, QPalette::Highlight);
+        look.text = pal.color(QPalette::Active, QPalette::HighlightedText);
+    } else {
+        look.background = column == WordListModel::PhoneticColumn ? ToQColor(s.CandBg)
+                                                                   : pal.color(QPalette::Active, QPalette::Base);
+        const QString color = index.data(WordListModel::TextColorRole).toString();
+        look.text = IsColorString(color) ? ToQColor(ColorFromString(color))
+                                         : pal.color(QPalette::Active, QPalette::Text);
+    }
+    if (index.data(WordListModel::ForeignColumnRole).toBool()) {
+        look.fontName = s.UsrMainFont;
+        look.fontSize = s.TnMainFontSize;
+        look.charset = s.HangulCharset;
+    } else if (column == WordListModel::PhoneticColumn) {
+        look.fontName = s.UsrSubFont;
+        look.fontSize = s.TnSubFontSize;
+        look.charset = PhoneticCharset;
+    } else {
+        look.fontName = JapaneseFontName;
+        look.fontSize = s.TnJpFontSize;
+        look.charset = JapaneseCharset;
+    }
+    look.margin = column == WordListModel::FirstColumn ? 4 : 6;
+    look.centred = column == WordListModel::NumberColumn;
+    return look;
+}
+
+void WordListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const CellLook look = cellLook(option, index);
+    if (!look.drawn)
+        return;
+    painter->save();
+    SetCellFont(painter, look.charset, look.fontSize, look.fontName);
+    painter->setBrush(look.background);
+    painter->setPen(look.text);
+    PaintListCell(painter, option.rect, look.margin, look.centred, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QSize WordListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    // Rows have the fixed height of the settings; the view never asks the cells.
+    Q_UNUSED(index);
+    return QSize(option.rect.width(), ctx_.settings.LVLineHeight);
+}
+
+} // namespace varnix

@@ -1,0 +1,41 @@
+#pragma once
+// Paints the cells of the word list: the foreign word in the Hangul font, the phonetic symbols in the phonetic
+// font on the CandBg tint, everything else in the Japanese font; each word in its own colour unless selected.
+
+#include <QFont>
+#include <QStyledItemDelegate>
+
+namespace varnix {
+
+struct AppContext;
+
+class WordListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static inline const QString JapaneseFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    static constexpr int JapaneseCharset = 128;
+    static constexpr int PhoneticCharset = 0;
+
+    explicit WordListDelegate(AppContext &context, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // What a cell is drawn with; the tests read it to check colours without reading pixels.
+    struct CellLook {
+        QColor background;
+        QColor text;
+        QString fontName;
+        int fontSize = 0;
+        int charset = 0;
+        int margin = 6;
+        bool centred = false;
+        bool drawn = true;
+    };
+    CellLook cellLook(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+private:
+    AppContext &ctx_;
+};
+
+} // namespace varnix

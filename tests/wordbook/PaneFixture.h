@@ -1,0 +1,83 @@
+#pragma once
+// A word book pane over a temporary home, built as the main window builds it, for the widget tests.
+
+#include "core/AppContext.h"
+#include "tests/support/TestFolders.h"
+#include "tests/wordbook/WordBookTestSupport.h"
+#include "wordbook/widgets/UWordBookPane.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace varnix::test {
+
+struct PaneFixture {
+    TestHome home;
+    RecordingHost host;
+    std::unique_ptr<TWordBookPane> pane;
+
+    PaneFixture() { home.initFolders(); }
+
+    AppContext &ctx() { return home.context; }
+    FakePlatform &platform() { return home.platform; }
+    QString books() const { return home.context.folders.WordBookFolder; }
+    WordBookController &controller() { return pane->controller(); }
+
+    // Creation steps 6 and 7 of the main window.
+    void build() {
+        pane = std::make_unique<TWordBookPane>(home.context, host);
+        pane->resize(1000, 320);
+        pane->BuildBookMenu();
+        pane->ApplyFinalSettings();
+    }
+    bool show() {
+        pane->show();
+        return QTest::qWaitForWindowExposed(pane.get());
+    }
+
+    QStringList menuColumn(int column) const {
+        QStringList out;
+        const QAbstractItemModel *m = pane->ListView2->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.append(m->index(r, column).data().toString());
+        return out;
+    }
+    QStringList listColumn(int column) const {
+        QStringList out;
+        const QAbstractItemModel *m = pane->ListView1->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.append(m->index(r, column).data().toString());
+        return out;
+    }
+    // The foreign words of the open book's file on disk, in file order.
+    QStringList foreignWordsOnDisk(const QString &fileName) const {
+        QStringList out;
+        if (auto book = ReadWordBook(home.context.folders.CurrentBookFolder, fileName))
+            for (const WordEntry &w : book->words)
+                out.append(w.foreignWord);
+        return out;
+    }
+
+    void clickHeader(QTableView *view, int column) {
+        QHeaderView *header = view->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    void clickRow(QTableView *view, int row) {
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    // Opens a book through the menu as a click does, and lets the menu finish sliding.
+    bool openByMenu(const QString &fileName) {
+        const bool opened = controller().SelectBookByFileName(fileName);
+        pane->DoorTimer->stop();
+        return opened;
+    }
+};
+
+} // namespace varnix::test

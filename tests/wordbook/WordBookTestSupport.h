@@ -1,0 +1,98 @@
+#pragma once
+// Word book files written byte by byte for the tests (independently of the program's writer), and a recording
+// WordBookHost.
+
+#include "wordbook/WordBookController.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace varnix::test {
+
+// UTF-16 LE bytes of a text, with or without the mark FF FE.
+inline QByteArray utf16le(const QString &text, bool mark = true) {
+    QByteArray out;
+    if (mark)
+        out.append("\xFF\xFE", 2);
+    for (QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One word line as the format writes it, fields given as they stand in the file.
+inline QString wordLine(const QStringList &fields) {
+    QString line;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i)
+            line += QLatin1Char(',');
+        line += QLatin1Char('"') + fields[i] + QLatin1Char('"');
+    }
+    return line;
+}
+
+// A word book file of a header and word lines (each given as its seven file fields), CR LF after every line.
+inline bool writeBook(const QString &folder, const QString &fileName, const QString &title, const QString &group,
+                      const QList<QStringList> &words, const QString &soundFolder = QString()) {
+    QString text = title + QStringLiteral("\r\n") + group + QStringLiteral("\r\n") + soundFolder +
+                   QStringLiteral("\r\n");
+    for (const QStringList &w : words)
+        text += wordLine(w) + QStringLiteral("\r\n");
+    QDir().mkpath(folder);
+    return writeBytes(folder + QLatin1Char('/') + fileName, utf16le(text));
+}
+
+// Seven fields from a foreign word and a Japanese meaning, the rest empty.
+inline QStringList simpleWord(const QString &foreign, const QString &japanese, const QString &color = QString(),
+                              const QString &phonetic = QString(), const QString &sound = QString()) {
+    return {foreign, phonetic, QString(), japanese, QString(), sound, color};
+}
+
+class RecordingHost : public WordBookHost {
+public:
+    struct Put {
+        QString area; // "phonetic" or "hangul"
+        QString text;
+        Placement placement;
+        bool takeFocus;
+        bool operator==(const Put &) const = default;
+    };
+    QList<Put> puts;
+    int hangulFocus = 0;
+    QString status[2];
+    int layoutRestores = 0;
+    int koreanActivations = 0;
+
+    void putPhoneticText(const QString &text, Placement placement, bool takeFocus) override {
+        puts.append({QStringLiteral("phonetic"), text, placement, takeFocus});
+    }
+    void putHangulText(const QString &text, Placement placement, bool takeFocus) override {
+        puts.append({QStringLiteral("hangul"), text, placement, takeFocus});
+    }
+    void focusHangulArea() override { ++hangulFocus; }
+    void setStatusText(int panel, const QString &text) override {
+        if (panel == 0 || panel == 1)
+            status[panel] = text;
+    }
+    void restoreKeyboardLayout() override { ++layoutRestores; }
+    void activateKoreanLayout() override { ++koreanActivations; }
+};
+
+} // namespace varnix::test
