@@ -14,6 +14,7 @@
 #include "platform/QtConversions.h"
 #include "transfer/TransferPayload.h"
 #include "ui/Pictures.h"
+#include "wordbook/widgets/UWordBookPane.h"
 #include "ui/QtULib.h"
 
 #include <QAction>
@@ -203,6 +204,9 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     twoSetKeyboard_->setHalfWidthChecked(ctx_.settings.HalfFlg);
     connect(twoSetKeyboard_, &TwoSetKeyboard::halfWidthClicked, this, &TMainFrm::HalfBoxClick);
 
+    // … the word book menu and the word list.
+    buildWordBookPane();
+
     // … the phonetic keyboard.
     QWidget *phoneticPage = PageControl2->widget(PhoneticTab);
     auto *phoneticLayout = new QVBoxLayout(phoneticPage);
@@ -328,10 +332,14 @@ void TMainFrm::buildMenus() {
     QAction *mediaPlayer = addAction(books, u"MediaPlayer1"_s, u"音声ファイルをWMPで再生する"_s);
     mediaPlayer->setCheckable(true);
     connect(books, &QMenu::aboutToShow, this, [this, mediaPlayer] {
+        if (wordBookPane_)
+            wordBookPane_->refreshMenuStates();
         mediaPlayer->setChecked(ctx_.settings.MediaPlayerFlg);
     });
-    connect(mediaPlayer, &QAction::triggered, this,
-            [this] { ctx_.settings.MediaPlayerFlg = !ctx_.settings.MediaPlayerFlg; });
+    connect(mediaPlayer, &QAction::triggered, this, [this, mediaPlayer] {
+        wordBookPane_->mediaPlayerAction()->trigger();
+        mediaPlayer->setChecked(ctx_.settings.MediaPlayerFlg);
+    });
 
     // 転送モード: the phonetic modes first, then the Hangul modes.
     transferMenu_ = bar->addMenu(u"転送モード(&M)"_s);
@@ -639,6 +647,26 @@ void TMainFrm::applySettingsToWindow() {
     Panel11->setFixedWidth(qMax(193, s.FontPanelWidth));
 }
 
+void TMainFrm::buildWordBookPane() {
+    QWidget *page = PageControl1->widget(0);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    wordBookPane_ = new TWordBookPane(ctx_, *this, page);
+    layout->addWidget(wordBookPane_);
+    wordBookPane_->BuildBookMenu();
+    // The word commands whose windows exist follow the pane's actions; registering, editing, deleting a word
+    // book and its properties come with their dialogs and stay disabled until then.
+    for (WordAction which : {WordAction::DeleteWord, WordAction::MoveWord, WordAction::CloseWB,
+                             WordAction::JumpWord, WordAction::ChColor}) {
+        QAction *paneAction = wordBookPane_->action(which);
+        QAction *mine = action(paneAction->objectName());
+        connect(mine, &QAction::triggered, paneAction, &QAction::trigger);
+        connect(paneAction, &QAction::changed, mine, [mine, paneAction] { mine->setEnabled(paneAction->isEnabled()); });
+        mine->setEnabled(paneAction->isEnabled());
+    }
+    connect(this, &TMainFrm::hangulFontChanged, wordBookPane_, &TWordBookPane::repaintWordList);
+}
+
 void TMainFrm::applyFinalSettings() {
     Settings &s = ctx_.settings;
     {
@@ -651,6 +679,7 @@ void TMainFrm::applyFinalSettings() {
         PageControl2->setCurrentIndex(s.InputMode == 2 ? TwoSetTab : SorelTab);
     }
     connect(PageControl2, &QTabWidget::currentChanged, this, &TMainFrm::PageControl2Change);
+    wordBookPane_->ApplyFinalSettings();
     PageControl1->setCurrentIndex(0);
     applyUnderStretch();
 }
@@ -696,6 +725,7 @@ void TMainFrm::storeWindowStateInSettings() {
 
 void TMainFrm::closeEvent(QCloseEvent *event) {
     ctx_.phonetic.FreePhoneticTables();
+    wordBookPane_->ShutDown(); // the column widths go into the settings, the list is emptied
     // The layout that was active at start-up comes back.
     if (ctx_.platform.activeKeyboardLayout() != ctx_.settings.StartupKeyboardLayout)
         RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
@@ -742,6 +772,41 @@ bool TMainFrm::eventFilter(QObject *watched, QEvent *event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+void TMainFrm::putPhoneticText(const QString &text, Placement placement, bool takeFocus) {
+    if (takeFocus)
+        Edit1->setFocus();
+    if (placement == Placement::ReplaceAll) {
+        Edit1->setText(text);
+        Edit1->end(false);
+    } else {
+        Edit1->insert(text);
+    }
+}
+
+void TMainFrm::putHangulText(const QString &text, Placement placement, bool takeFocus) {
+    ctx_.platform.commitComposition();
+    if (takeFocus)
+        Memo1->setFocus();
+    if (placement == Placement::ReplaceAll) {
+        Memo1->setPlainText(text);
+        Memo1->moveCursor(QTextCursor::End);
+    } else {
+        Memo1->textCursor().insertText(text);
+    }
+    Memo1->ensureCursorVisible();
+}
+
+void TMainFrm::focusHangulArea() { Memo1->setFocus(); }
+
+void TMainFrm::setStatusText(int panel, const QString &text) {
+    if (QLabel *label = statusPanel(panel))
+        label->setText(text);
+}
+
+void TMainFrm::restoreKeyboardLayout() { RestoreKeyboardLayout(ctx_.platform, ctx_.settings); }
+
+void TMainFrm::activateKoreanLayout() { ActivateKoreanLayout(ctx_.platform); }
 
 void TMainFrm::Memo1Enter() {
     if (ctx_.settings.InputMode == 1)

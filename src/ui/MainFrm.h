@@ -5,6 +5,7 @@
 
 #include "phonetic/widgets/UCandFrm.h"
 #include "transfer/TransferTarget.h"
+#include "wordbook/WordBookController.h"
 
 #include <QMainWindow>
 
@@ -31,6 +32,7 @@ class TwoSetKeyboard;
 class TSorel;
 class TPhoneticKeyboard;
 class WidgetPaletteField;
+class TWordBookPane;
 
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
 // left edge is negative (12 pixels from the top, or centred vertically on a screen taller than 768 pixels).
@@ -51,7 +53,7 @@ private:
     bool known_ = false;
 };
 
-class TMainFrm : public QMainWindow, public TargetView {
+class TMainFrm : public QMainWindow, public TargetView, public WordBookHost {
     Q_OBJECT
 public:
     static constexpr QSize MinimumSize{680, 500};
@@ -69,6 +71,14 @@ public:
     // The target window shown in the title and by the indicator.
     void showTarget(bool known, const QString &title) override;
     AutoPaste &autoPaste() { return *autoPaste_; }
+
+    // What the word list asks of the window (a double click puts a word into the input areas, status texts).
+    void putPhoneticText(const QString &text, Placement placement, bool takeFocus) override;
+    void putHangulText(const QString &text, Placement placement, bool takeFocus) override;
+    void focusHangulArea() override;
+    void setStatusText(int panel, const QString &text) override;
+    void restoreKeyboardLayout() override;
+    void activateKoreanLayout() override;
 
     // --- commands ---
     void AreaClear();
@@ -98,6 +108,7 @@ public:
     TwoSetKeyboard *twoSetKeyboard() const { return twoSetKeyboard_; }
     TSorel *sorel1() const { return Sorel1; }
     TPhoneticKeyboard *phoneticKeyboard() const { return phoneticKeyboard_; }
+    TWordBookPane *wordBookPane() const { return wordBookPane_; }
     CandFrmView &candidatePopup() { return candView_; }
     QLabel *panel13Picture() const { return panel13Picture_; }
 
@@ -116,6 +127,7 @@ private:
     void buildToolBar(QWidget *bar);
     void buildFontPanel(QWidget *panel11, QWidget *panel12);
     void buildPanes(QWidget *body);
+    void buildWordBookPane();
     void applySettingsToWindow();
     void applyFinalSettings();
     void placeWindow();
@@ -177,6 +189,7 @@ private:
     TwoSetKeyboard *twoSetKeyboard_ = nullptr;
     TSorel *Sorel1 = nullptr;
     TPhoneticKeyboard *phoneticKeyboard_ = nullptr;
+    TWordBookPane *wordBookPane_ = nullptr;
     CandFrmView candView_{this}; // the candidate popup of the phonetic fields
     std::unique_ptr<WidgetPaletteField> memoField_; // host 0: picks go into Memo1
     QLabel *statusPanels_[2] = {nullptr, nullptr};

@@ -6,6 +6,7 @@
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "tests/support/TestFolders.h"
 #include "ui/MainFrm.h"
+#include "wordbook/widgets/UWordBookPane.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void sorelClicksAndBoxes();
     void englishModePassesEverything();
     void phoneticAreaWithRealTables();
+    void wordBookOpensAndFillsInputAreas();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -617,6 +619,44 @@ void TestMainWindow::phoneticAreaWithRealTables() {
     QCOMPARE(home.context.settings.UsrSubFont, u"Segoe UI"_s);
     QCOMPARE(home.context.settings.UsrSubFontSize, 16);
     QCOMPARE(frm.edit1()->font().pointSize(), 16);
+}
+
+void TestMainWindow::wordBookOpensAndFillsInputAreas() {
+    // The sample word books of the installation, copied by the first run.
+    TestHome home;
+    const QString books = home.platform.programsFolderPath + u"/Quillmoor/Varnix/bookA"_s;
+    QDir().mkpath(books);
+    QVERIFY(QFile::copy(QStringLiteral(VARNIX_DIST_DIR "/bookA/あいさつ.utx"), books + u"/あいさつ.utx"_s));
+    home.initFolders();
+    TMainFrm frm(home.context);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    WordBookController &books1 = frm.wordBookPane()->controller();
+    QCOMPARE(books1.menuModel().rowCount(), 1);
+    QVERIFY(frm.statusPanel(1)->text().contains(u"bookA"_s));
+    QVERIFY(!frm.action(u"JumpWord"_s)->isEnabled());
+
+    books1.MenuRowClicked(0); // a click on the book in the menu
+    QVERIFY(frm.statusPanel(0)->text().contains(u"あいさつ"_s));
+    // The word commands whose windows exist follow the open book; registering waits for its dialog.
+    for (const char *name : {"JumpWord", "CloseWB"})
+        QVERIFY2(frm.action(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(!frm.action(u"MoveWord"_s)->isEnabled()); // no word chosen yet
+    QVERIFY(!frm.action(u"RegWord"_s)->isEnabled());
+
+    // A click on a word enables the commands on it; a double click puts it into the input areas.
+    frm.wordBookPane()->selectWordRow(0);
+    books1.WordListClicked();
+    for (const char *name : {"MoveWord", "DeleteWord", "ChColor"})
+        QVERIFY2(frm.action(QString::fromLatin1(name))->isEnabled(), name);
+    books1.WordListDoubleClicked();
+    QCOMPARE(frm.memo1()->toPlainText(), u"안녕하세요"_s);
+    QCOMPARE(frm.edit1()->text(), u"an.njʌŋ.ɦa.se.jo"_s);
+
+    // Closing the book through the main window's command turns the commands off again.
+    frm.action(u"CloseWB"_s)->trigger();
+    QVERIFY(!frm.action(u"JumpWord"_s)->isEnabled());
+    QVERIFY(frm.statusPanel(0)->text().isEmpty() || !frm.statusPanel(0)->text().contains(u"あいさつ"_s));
 }
 
 QTEST_MAIN(TestMainWindow)
