@@ -86,6 +86,7 @@ private Q_SLOTS:
     void englishModePassesEverything();
     void phoneticAreaWithRealTables();
     void wordBookOpensAndFillsInputAreas();
+    void helpOpensTheGuide();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -657,6 +658,26 @@ void TestMainWindow::wordBookOpensAndFillsInputAreas() {
     frm.action(u"CloseWB"_s)->trigger();
     QVERIFY(!frm.action(u"JumpWord"_s)->isEnabled());
     QVERIFY(frm.statusPanel(0)->text().isEmpty() || !frm.statusPanel(0)->text().contains(u"あいさつ"_s));
+}
+
+void TestMainWindow::helpOpensTheGuide() {
+    Window w;
+    const QString help = w.home.context.folders.HelpFolder;
+    // Without any help file nothing happens.
+    w.frm->action(u"HelpContents"_s)->trigger();
+    QVERIFY(w.home.platform.openedPaths.isEmpty());
+    // The HTML guide of the installation; a compiled help file comes first when there is one.
+    QDir().mkpath(help);
+    QFile html(help + u"/index.html"_s);
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.close();
+    w.frm->action(u"HelpContents"_s)->trigger();
+    QCOMPARE(w.home.platform.openedPaths, QStringList{help + u"/index.html"_s});
+    QFile chm(help + u"/Varnix.chm"_s);
+    QVERIFY(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    w.frm->action(u"HelpContents"_s)->trigger();
+    QCOMPARE(w.home.platform.openedPaths.last(), help + u"/Varnix.chm"_s);
 }
 
 QTEST_MAIN(TestMainWindow)
