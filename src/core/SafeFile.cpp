@@ -1,6 +1,8 @@
 #include "core/SafeFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace varnix {
@@ -24,6 +26,16 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return false;
     }
     return true;
+}
+
+std::optional<QString> ExistingFileInFolder(const QString &folder, const QString &bareName) {
+    if (bareName.isEmpty() || bareName.contains(u'/') || bareName.contains(u'\\') || bareName == u"." ||
+        bareName == u"..")
+        return std::nullopt;
+    const QString path = QDir(folder).filePath(bareName);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
 }
 
 bool ReadWholeFile(const QString &path, QByteArray &bytes) {

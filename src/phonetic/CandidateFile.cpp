@@ -1,10 +1,9 @@
 #include "phonetic/CandidateFile.h"
 
+#include "core/SafeFile.h"
 #include "core/ULib.h"
 #include "phonetic/SymbolDatabase.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -188,13 +187,10 @@ std::pair<QString, QString> CandidateHeaderFromLines(const QStringList &lines) {
 }
 
 std::optional<TextFileLines> ReadCandidateLines(const QString &tableFolder, const QString &fileName) {
-    if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\') || fileName == u".." ||
-        fileName == u".")
+    const std::optional<QString> path = ExistingFileInFolder(tableFolder, fileName);
+    if (!path)
         return std::nullopt;
-    const QString path = QDir(tableFolder).filePath(fileName);
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    return Read8BitTextFile(path);
+    return Read8BitTextFile(*path);
 }
 
 std::pair<QString, QString> ReadCandidateHeader(const QString &tableFolder, const QString &fileName) {

@@ -1,13 +1,12 @@
 #include "phonetic/PhoneticEngine.h"
 
 #include "core/Settings.h"
+#include "core/SafeFile.h"
 #include "core/ULib.h"
 #include "phonetic/CandidateFile.h"
 #include "phonetic/SymbolDatabase.h"
 #include "platform/Platform.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -50,13 +49,10 @@ void PhoneticEngine::LoadPhoneticTables(const QString &tableFolder) {
     if (wanted.isEmpty())
         return;
 
-    const QString dbName = settings_.PhUDBFile;
-    if (dbName.isEmpty() || dbName.contains(u'/') || dbName.contains(u'\\'))
+    const std::optional<QString> dbPath = ExistingFileInFolder(tableFolder, settings_.PhUDBFile);
+    if (!dbPath)
         return;
-    const QString dbPath = QDir(tableFolder).filePath(dbName);
-    if (!QFileInfo(dbPath).isFile())
-        return;
-    const std::optional<TextFileLines> db = Read8BitTextFile(dbPath);
+    const std::optional<TextFileLines> db = Read8BitTextFile(*dbPath);
     if (!db)
         return;
     // One pass over the database keeps the first row of every code: the same answer FindSymbolRow gives for

@@ -1,9 +1,8 @@
 #include "phonetic/SymbolDatabase.h"
 
+#include "core/SafeFile.h"
 #include "core/ULib.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -97,13 +96,10 @@ SymbolDatabase ParseSymbolDatabase(const QStringList &lines) {
 
 std::optional<SymbolDatabase> ReadSymbolDatabase(const QString &tableFolder, const QString &fileName) {
     // Only a bare name inside the table folder is ever read.
-    if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\') || fileName == u".." ||
-        fileName == u".")
+    const std::optional<QString> path = ExistingFileInFolder(tableFolder, fileName);
+    if (!path)
         return std::nullopt;
-    const QString path = QDir(tableFolder).filePath(fileName);
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    const std::optional<TextFileLines> file = Read8BitTextFile(path);
+    const std::optional<TextFileLines> file = Read8BitTextFile(*path);
     if (!file)
         return std::nullopt;
     SymbolDatabase db = ParseSymbolDatabase(file->lines);
