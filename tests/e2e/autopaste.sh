@@ -94,4 +94,29 @@ case "$rtf" in *'\fcharset129 GulimChe;'*'\u45796?'*) ;; *) fail "rich text on t
 html=$(xclip -selection clipboard -t text/html -o)
 case "$html" in *"font-family:'GulimChe'"*다*) ;; *) fail "HTML on the clipboard is '$html'";; esac
 echo "ok: the clipboard offers rich text, HTML and plain text with 다"
+
+# Two-set mode: the last syllable is still being composed when F9 comes, and must go over all the same.
+kill "${PIDS[-1]}"
+for _ in $(seq 50); do kill -0 "${PIDS[-1]}" 2>/dev/null || break; sleep 0.1; done
+kill -0 "${PIDS[-1]}" 2>/dev/null && fail "the first Varnix did not end"
+printf 'InputMode,2\r\nTransMode,5\r\n' > "$WORK/appdata/Quillmoor/Varnix/Sys/Varnix_A.rng"
+"$VARNIX" >>"$WORK/varnix.log" 2>&1 &
+PIDS+=($!)
+sleep 0.5
+VARNIX_WIN=$(wait_for_window '^Varnix') || fail "Varnix did not start again"
+sleep 0.5
+xdotool windowactivate --sync "$TARGET_WIN" || fail "cannot activate the target"
+sleep 0.8
+xdotool windowactivate --sync "$VARNIX_WIN" || fail "cannot activate Varnix"
+sleep 0.5
+xdotool key --delay 80 g k s r m f
+sleep 0.3
+xdotool key F9
+for _ in $(seq 100); do
+  [ "$(cat "$WORK/received.txt" 2>/dev/null)" = "다한글" ] && break
+  sleep 0.1
+done
+received=$(cat "$WORK/received.txt" 2>/dev/null)
+[ "$received" = "다한글" ] || fail "after two-set typing the target holds '$received' instead of 다한글"
+echo "ok: two-set typing gksrmf and F9 pasted 한글"
 echo "PASS"
