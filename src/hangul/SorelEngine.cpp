@@ -340,8 +340,17 @@ std::optional<QChar> SorelEngine::PaletteKeyPress(QChar ch, SorelView *palette) 
     if (!view)
         return ch;
     const auto passed = [&] { return view->fullWidthChecked() ? ToFullWidth(ch) : ch; };
-    if (view->alnumChecked() || !isPaletteKey(ch))
+    if (view->alnumChecked())
         return passed();
+    if (!isPaletteKey(ch)) {
+        // A digit key that started a pick types nothing, whatever symbol Shift gives it on this keyboard layout
+        // (Shift+6 is "^" on a US keyboard, Shift+0 "~" on a Japanese X11 layout).
+        if (sel_.DigitPickPending && platform_.currentKeyMainRowDigit() >= 0) {
+            sel_.DigitPickPending = false;
+            return std::nullopt;
+        }
+        return passed();
+    }
     if (ch == u'1')
         view->showTab(view->currentTab() == SorelTab::Initial ? SorelTab::Medial : SorelTab::Initial);
     if (sel_.DigitPickPending) {

@@ -84,6 +84,9 @@ public:
     virtual bool isKeyHeld(int virtualKey) const = 0;
     // The toggle state of a key; the program asks only for Caps Lock.
     virtual bool isKeyToggled(int virtualKey) const = 0;
+    // The main-row digit (0–9) of the key whose press is being delivered now, -1 for any other key. A shifted
+    // digit types a different symbol on each keyboard layout; this tells the digit key whatever it typed.
+    virtual int currentKeyMainRowDigit() const = 0;
 
     // --- Caret ---------------------------------------------------------------------------------------------
     // The caret rectangle of a text field in global screen coordinates.

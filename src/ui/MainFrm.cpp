@@ -707,7 +707,8 @@ void TMainFrm::showEvent(QShowEvent *event) {
         const int lower = qMax(80, ctx_.settings.UnderHeight);
         Splitter1->setSizes({qMax(0, total - lower), lower});
         // The on-screen keyboard is built once, for the size its page has now that the window is laid out.
-        twoSetKeyboard_->build(PageControl2->widget(TwoSetTab)->contentsRect().size());
+        // Every page of the tab widget has the size of the page showing now.
+        twoSetKeyboard_->build(PageControl2->currentWidget()->contentsRect().size());
         Memo1->setFocus();
     }
     QMainWindow::showEvent(event);
@@ -740,12 +741,6 @@ void TMainFrm::closeEvent(QCloseEvent *event) {
 
 // ------------------------------------------------------------------------------------------------------------
 // Input areas
-
-void TMainFrm::InsertIntoHangulArea(const QString &text) {
-    Memo1->setFocus();
-    Memo1->textCursor().insertText(text);
-    Memo1->ensureCursorVisible();
-}
 
 bool TMainFrm::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Memo1) {
@@ -808,11 +803,15 @@ void TMainFrm::restoreKeyboardLayout() { RestoreKeyboardLayout(ctx_.platform, ct
 
 void TMainFrm::activateKoreanLayout() { ActivateKoreanLayout(ctx_.platform); }
 
-void TMainFrm::Memo1Enter() {
+void TMainFrm::applyHangulAreaLayout() {
     if (ctx_.settings.InputMode == 1)
         RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
     else if (ctx_.settings.InputMode == 2)
         ActivateKoreanLayout(ctx_.platform);
+}
+
+void TMainFrm::Memo1Enter() {
+    applyHangulAreaLayout();
     if (ctx_.settings.AutoTransFlg) {
         ctx_.settings.TransMode = 1;
         ShowTransferMode();
@@ -1015,6 +1014,8 @@ void TMainFrm::ComboBox3Select(int index) {
         ctx_.settings.InputMode = mode;
         ApplyInputMode(mode);
     }
+    if (QApplication::focusWidget() == Memo1)
+        applyHangulAreaLayout();
     Memo1->setFocus();
 }
 
@@ -1048,6 +1049,9 @@ void TMainFrm::PageControl2Change(int index) {
         ComboBox3->setCurrentIndex(index);
         ctx_.settings.InputMode = index + 1;
         ApplyInputMode(index + 1);
+        // A click on a tab does not take the focus, so the area may keep it without being entered again.
+        if (QApplication::focusWidget() == Memo1)
+            applyHangulAreaLayout();
         Memo1->setFocus();
         break;
     }
@@ -1069,8 +1073,10 @@ void TMainFrm::CheckBox1Click(bool checked) {
 
 void TMainFrm::HalfBoxClick(bool checked) {
     // The 半 box acts only in two-set mode: half- or full-width input, then back to the Hangul area.
-    if (ctx_.settings.InputMode != 2)
+    if (ctx_.settings.InputMode != 2) {
+        twoSetKeyboard_->setHalfWidthChecked(ctx_.settings.HalfFlg); // the box keeps showing the setting
         return;
+    }
     ctx_.settings.HalfFlg = checked;
     ctx_.platform.setInputMethodMode(Memo1, checked ? ImeMode::HangulHalfWidth : ImeMode::HangulFullWidth);
     ActivateKoreanLayout(ctx_.platform);

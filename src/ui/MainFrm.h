@@ -63,9 +63,6 @@ public:
     explicit TMainFrm(AppContext &context, QWidget *parent = nullptr);
     ~TMainFrm() override;
 
-    // Insertion into the Hangul area: the area gets the focus and the text replaces its selection.
-    void InsertIntoHangulArea(const QString &text);
-
     void ApplyInputMode(int mode);
     void ShowTransferMode();
     // The target window shown in the title and by the indicator.
@@ -134,6 +131,8 @@ private:
 
     // Events of the input areas.
     void Memo1Enter();
+    // The keyboard layout the Hangul area wants in the current input mode.
+    void applyHangulAreaLayout();
     void Edit1Enter();
     void Edit1ContextMenu(const QPoint &pos);
     // Returns true when the key was consumed.

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void phoneticAreaWithRealTables();
     void wordBookOpensAndFillsInputAreas();
     void helpOpensTheGuide();
+    void twoSetKeyboardSameInEveryStartMode();
+    void tabSwitchSetsKeyboardLayout();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -459,10 +462,11 @@ void TestMainWindow::twoSetKeyboardFollowsShiftAndHalfBox() {
     w.key(Qt::Key_F9);
     QCOMPARE(w.home.platform.compositionCommits, commits + 1);
 
-    // In the ソレル mode the 半 box has no effect.
+    // In the ソレル mode the 半 box has no effect, and keeps showing the setting.
     Window one;
     one.frm->twoSetKeyboard()->halfWidthBox()->click();
     QVERIFY(one.settings().HalfFlg);
+    QVERIFY(one.frm->twoSetKeyboard()->isHalfWidthChecked());
 }
 
 namespace {
@@ -678,6 +682,29 @@ void TestMainWindow::helpOpensTheGuide() {
     chm.close();
     w.frm->action(u"HelpContents"_s)->trigger();
     QCOMPARE(w.home.platform.openedPaths.last(), help + u"/Varnix.chm"_s);
+}
+
+void TestMainWindow::twoSetKeyboardSameInEveryStartMode() {
+    // The keyboard is built for its page's real size whichever tab shows at start.
+    Window two("InputMode,2\r\n");
+    Window one;
+    one.frm->pageControl2()->setCurrentIndex(1);
+    TwoSetKeyboard *a = two.frm->twoSetKeyboard();
+    TwoSetKeyboard *b = one.frm->twoSetKeyboard();
+    QVERIFY(a->characterButton(13)->width() > 20);
+    for (int key : {0, 13, 25, 37, 46})
+        QCOMPARE(b->characterButton(key)->geometry(), a->characterButton(key)->geometry());
+    QCOMPARE(b->hintButton()->geometry(), a->hintButton()->geometry());
+}
+
+void TestMainWindow::tabSwitchSetsKeyboardLayout() {
+    Window w;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
+    // A click on the two-set tab leaves the focus in the Hangul area: the Korean layout must come all the same.
+    w.frm->pageControl2()->setCurrentIndex(1);
+    QCOMPARE(w.home.platform.layout, u"00000412"_s);
+    w.frm->pageControl2()->setCurrentIndex(0);
+    QCOMPARE(w.home.platform.layout, u"00000411"_s);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -33,21 +33,28 @@ struct Rig {
     }
 
     // One key stroke as a Hangul field sees it: key-down with the physical keys held, then the character it
-    // types, which the field takes when the engine lets it through. Tokens: a character, or "+d" for Shift with
-    // the digit key d.
+    // types, which the field takes when the engine lets it through. Tokens: a character, "+d" for Shift with the
+    // digit key d on a Japanese keyboard, "+dX" for Shift with the digit key d typing X (another layout).
     void stroke(const QString &token, SorelView *palette = nullptr, PaletteField *into = nullptr) {
         QChar typed;
         platform.heldKeys.clear();
-        if (token.size() == 2 && token.at(0) == u'+' && token.at(1).isDigit()) {
+        platform.currentKeyDigit = -1;
+        if (token.size() >= 2 && token.at(0) == u'+' && token.at(1).isDigit()) {
             const int digit = token.at(1).digitValue();
             platform.heldKeys = {vk::Shift, vk::Digit0 + digit};
-            typed = digit == 0 ? QChar() : kShiftedDigits.at(digit - 1);
+            platform.currentKeyDigit = digit;
+            if (token.size() == 3)
+                typed = token.at(2);
+            else
+                typed = digit == 0 ? QChar() : kShiftedDigits.at(digit - 1);
         } else {
             typed = token.at(0);
-            if (typed.isDigit())
+            if (typed.isDigit()) {
                 platform.heldKeys.insert(vk::Digit0 + typed.digitValue());
-            else if (typed.isUpper())
+                platform.currentKeyDigit = typed.digitValue();
+            } else if (typed.isUpper()) {
                 platform.heldKeys.insert(vk::Shift);
+            }
         }
         engine.PaletteKeyDown(palette);
         if (!typed.isNull()) {
@@ -120,6 +127,10 @@ void TestSorelEngine::rhythm_data() {
     QTest::newRow("digit with medial only") << u"1 q 2"_s << QString() << M;
     QTest::newRow("shifted digit without its key") << u"q q \" ( :"_s << QString() << M;
     QTest::newRow("uppercase passes, selection stays") << u"q q A 2"_s << u"A가"_s << I;
+    // On other keyboard layouts Shift with a digit types other symbols; the digit key types nothing all the same.
+    QTest::newRow("US Shift+6 ^ and Shift+8 *") << u"q q +6^ q q +8*"_s << u"갖같"_s << I;
+    QTest::newRow("X11 Japanese Shift+0 ~") << u"q q +0~"_s << u"갛"_s << I;
+    QTest::newRow("^ typed without a digit key passes") << u"q q ^"_s << u"^"_s << M;
 }
 
 void TestSorelEngine::rhythm() {

@@ -32,6 +32,7 @@ public:
 
     QSet<int> heldKeys;    // virtual keys held down
     QSet<int> toggledKeys; // virtual keys toggled on (Caps Lock)
+    int currentKeyDigit = -1; // the main-row digit of the key being pressed now
 
     QRect caret;
 
@@ -90,6 +91,7 @@ public:
 
     bool isKeyHeld(int virtualKey) const override { return heldKeys.contains(virtualKey); }
     bool isKeyToggled(int virtualKey) const override { return toggledKeys.contains(virtualKey); }
+    int currentKeyMainRowDigit() const override { return currentKeyDigit; }
 
     QRect caretRect(QObject *) const override { return caret; }
 

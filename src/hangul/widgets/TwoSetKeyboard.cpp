@@ -1,5 +1,7 @@
 #include "hangul/widgets/TwoSetKeyboard.h"
 
+#include "hangul/widgets/SorelField.h"
+
 #include "hangul/TwoSetKeyTable.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
@@ -53,16 +55,6 @@ QToolButton *flatButton(QWidget *parent, const QString &name, const QFont &font)
 
 // Insertion into a text field: the field takes the focus and the text replaces its selection, or goes in at the
 // caret when nothing is selected.
-void insertIntoField(QWidget *field, const QString &text) {
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
-        plain->insertPlainText(text);
-    else if (auto *rich = qobject_cast<QTextEdit *>(field))
-        rich->insertPlainText(text);
-    else if (auto *line = qobject_cast<QLineEdit *>(field))
-        line->insert(text);
-}
-
 } // namespace
 
 TwoSetKeyboard::TwoSetKeyboard(Platform &platform, Background background, QWidget *parent)
@@ -201,7 +193,7 @@ void TwoSetKeyboard::characterClicked(int key) {
         target_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    insertIntoField(target_, text);
+    InsertIntoField(target_, text);
     Q_EMIT characterInserted(text);
 }
 

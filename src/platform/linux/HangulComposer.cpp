@@ -1,5 +1,7 @@
 #include "platform/linux/HangulComposer.h"
 
+#include "hangul/SyllableTable.h"
+
 #include <hangul.h>
 
 #include <QApplication>
@@ -164,14 +166,6 @@ void HangulComposer::fieldModeChanged(QObject *field, ImeMode mode) {
         setHangulMode(true);
 }
 
-QChar HangulComposer::toFullWidth(QChar ch) {
-    if (ch == u' ')
-        return QChar(0x3000);
-    if (ch.unicode() >= 0x21 && ch.unicode() <= 0x7E)
-        return QChar(char16_t(ch.unicode() + 0xFEE0));
-    return ch;
-}
-
 HangulComposer::KeyPlan HangulComposer::plan(const QKeyEvent *event, QWidget *field) const {
     KeyPlan result;
     const int key = event->key();
@@ -224,7 +218,7 @@ HangulComposer::KeyPlan HangulComposer::plan(const QKeyEvent *event, QWidget *fi
         if (typedHasCase)
             latin = typed.isUpper() ? latin.toUpper() : latin.toLower();
         result.action = Action::Insert;
-        result.character = fullWidth ? toFullWidth(latin) : latin;
+        result.character = fullWidth ? ToFullWidth(latin) : latin;
         return result;
     }
     QChar ch = ascii ? QChar::fromLatin1(ascii) : typed;
@@ -234,7 +228,7 @@ HangulComposer::KeyPlan HangulComposer::plan(const QKeyEvent *event, QWidget *fi
         return result;
     }
     result.action = Action::Insert;
-    result.character = fullWidth ? toFullWidth(ch) : ch;
+    result.character = fullWidth ? ToFullWidth(ch) : ch;
     return result;
 }
 

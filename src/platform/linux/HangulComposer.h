@@ -51,8 +51,6 @@ public:
     // that asks for Hangul starts in Hangul letters.
     void fieldModeChanged(QObject *field, ImeMode mode);
 
-    // Half-width ASCII to full width: space to U+3000, "!" … "~" to U+FF01 … U+FF5E.
-    static QChar toFullWidth(QChar ch);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

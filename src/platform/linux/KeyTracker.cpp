@@ -142,6 +142,7 @@ void KeyTracker::releaseAll() {
 }
 
 void KeyTracker::keyPressed(const QKeyEvent &event) {
+    currentDigit_ = digitOf(event);
     switch (event.key()) {
     case Qt::Key_Shift:
         (event.nativeScanCode() == kRightShiftCode ? rightShift_ : leftShift_) = true;
@@ -164,8 +165,8 @@ void KeyTracker::keyPressed(const QKeyEvent &event) {
     else if (!leftShift_ && !rightShift_)
         leftShift_ = true;
     control_ = (event.modifiers() & Qt::ControlModifier) != 0;
-    if (const int digit = digitOf(event); digit >= 0)
-        digits_[digit] = true;
+    if (currentDigit_ >= 0)
+        digits_[currentDigit_] = true;
 }
 
 void KeyTracker::keyReleased(const QKeyEvent &event) {
@@ -193,7 +194,8 @@ void KeyTracker::keyReleased(const QKeyEvent &event) {
 
 bool KeyTracker::eventFilter(QObject *watched, QEvent *event) {
     // A key event is seen once for every object it is delivered to (window, focus widget, its parents), so each
-    // change below is idempotent. Shortcut-override events are left out: Qt makes them without the key code.
+    // change below is idempotent. Shortcut-override events are left out: the press that follows carries the same
+    // key.
     switch (event->type()) {
     case QEvent::KeyPress:
         keyPressed(*static_cast<QKeyEvent *>(event));

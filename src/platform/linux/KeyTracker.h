@@ -33,6 +33,8 @@ public:
     bool isHeld(int virtualKey) const;
     // Caps Lock (20) only; every other key gives false.
     bool isToggled(int virtualKey) const;
+    // The main-row digit of the key press being delivered now (the last one seen), -1 for any other key.
+    int currentDigit() const { return currentDigit_; }
 
     void setFallbackLayout(Layout layout) { layout_ = layout; }
     Layout fallbackLayout() const { return layout_; }
@@ -56,6 +58,7 @@ private:
     bool control_ = false;
     bool capsFromEvents_ = false;
     bool capsDown_ = false;
+    int currentDigit_ = -1;
     Layout layout_;
 };
 

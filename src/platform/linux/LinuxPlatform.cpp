@@ -160,6 +160,11 @@ bool LinuxPlatform::isKeyHeld(int virtualKey) const {
     return tracker && tracker->isHeld(virtualKey);
 }
 
+int LinuxPlatform::currentKeyMainRowDigit() const {
+    const KeyTracker *tracker = KeyTracker::instance();
+    return tracker ? tracker->currentDigit() : -1;
+}
+
 bool LinuxPlatform::isKeyToggled(int virtualKey) const {
     const KeyTracker *tracker = KeyTracker::instance();
     return tracker && tracker->isToggled(virtualKey);

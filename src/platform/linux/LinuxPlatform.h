@@ -41,6 +41,7 @@ public:
 
     bool isKeyHeld(int virtualKey) const override;
     bool isKeyToggled(int virtualKey) const override;
+    int currentKeyMainRowDigit() const override;
 
     QRect caretRect(QObject *field) const override;
 
