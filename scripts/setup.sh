@@ -15,7 +15,7 @@ PACKAGES=(
   # running and testing on a virtual X11 desktop
   xvfb xauth openbox xclip xdotool x11-utils unrtf
   # data generators
-  unicode-data python3
+  unicode-data python3 bzip2
   # content types of sound files (a word book may only start audio files)
   shared-mime-info
 )

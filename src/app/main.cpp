@@ -3,6 +3,8 @@
 #include "core/AppContext.h"
 #include "core/DataFolders.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/TerminationSignals.h"
+#include "platform/linux/X11Windows.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -11,11 +13,12 @@
 
 namespace {
 
-// Without a display Qt would abort with a plugin error; say plainly what is missing instead.
+// Without a display Qt would abort with a plugin error; say plainly what is missing instead. A DISPLAY that is
+// set but leads nowhere (a closed session, a stopped virtual server) counts as none.
 bool displayAvailable() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return varnix::X11DisplayReachable();
 }
 
 } // namespace
@@ -23,7 +26,7 @@ bool displayAvailable() {
 int main(int argc, char *argv[]) {
     if (!displayAvailable()) {
         std::fputs("Varnix: 画面（X11 または Wayland のディスプレイ）が見つかりません。\n"
-                   "Varnix: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "Varnix: no display is available (DISPLAY and WAYLAND_DISPLAY lead to no display server).\n"
                    "        To run it on a virtual display: xvfb-run -a varnix\n",
                    stderr);
         return 1;
@@ -47,6 +50,8 @@ int main(int argc, char *argv[]) {
     int result = 0;
     {
         varnix::TMainFrm window(context);
+        // A termination signal (logout, kill) closes the window as the user would, so nothing is lost.
+        varnix::RouteTerminationSignals([&window] { window.close(); });
         window.show();
         result = QApplication::exec();
     }

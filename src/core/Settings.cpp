@@ -138,23 +138,25 @@ void SetDefaults(Settings &settings, const Platform &platform) {
     settings.VersionMarker = MarkerNameFor(ProgramVersionText());
 }
 
-QString ReadSettingValue(const QStringList &lines, const QString &key) {
+namespace {
+// The value of every key: a line that splits into exactly two fields is a key and its value; the first line of
+// a key counts, later ones are not looked at.
+QHash<QString, QString> settingValues(const QStringList &lines) {
+    QHash<QString, QString> values;
     for (const QString &line : lines) {
         const QStringList fields = SplitCommaText(line);
-        if (fields.size() == 2 && fields[0] == key)
-            return fields[1];
+        if (fields.size() == 2 && !values.contains(fields[0]))
+            values.insert(fields[0], fields[1]);
     }
-    return QString();
+    return values;
 }
+} // namespace
+
+QString ReadSettingValue(const QStringList &lines, const QString &key) { return settingValues(lines).value(key); }
 
 void ApplySettingLines(Settings &s, const QStringList &lines) {
-    // Index the first line of each key once, instead of scanning the file once per key.
-    QHash<QString, QString> firstValue;
-    for (const QString &line : lines) {
-        const QStringList fields = SplitCommaText(line);
-        if (fields.size() == 2 && !firstValue.contains(fields[0]))
-            firstValue.insert(fields[0], fields[1]);
-    }
+    // The file is split once, not once per key.
+    const QHash<QString, QString> firstValue = settingValues(lines);
     for (const KeyEntry &entry : keyTable()) {
         const QString value = firstValue.value(entry.name.toString());
         if (value.isEmpty())

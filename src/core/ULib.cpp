@@ -150,9 +150,12 @@ QString BuildRtf(int charset, int pointSize, const QString &fontName, const QStr
 
 bool SaveWorkRtf(const QString &sysFolder, int charset, int pointSize, const QString &fontName,
                  const QString &text) {
+    return WriteWorkRtf(sysFolder, BuildRtf(charset, pointSize, fontName, text));
+}
+
+bool WriteWorkRtf(const QString &sysFolder, const QString &document) {
     // The document declares code page 932; only the font name can hold characters outside ASCII.
-    const QString doc = BuildRtf(charset, pointSize, fontName, text);
-    QByteArray bytes = CodePage::encode(932, doc).value_or(doc.toUtf8());
+    const QByteArray bytes = CodePage::encode(932, document).value_or(document.toUtf8());
     return WriteFileAtomically(sysFolder + u"/Work.rtf"_s, bytes);
 }
 

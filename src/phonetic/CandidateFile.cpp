@@ -239,8 +239,9 @@ CandidateGrid BuildCandidateGrid(const QString &modeText) {
 void MergeCandidateRows(CandidateGrid &grid, const QStringList &fileLines, const QString &modeText) {
     const TriggerMode mode = TriggerModeFromText(modeText);
     for (const CandidateRow &fileRow : CandidateRowsWithCandidates(fileLines)) {
-        // A key the grid holds as it is never lands on the other case: a grid that offers both cases (an unknown
-        // mode) would otherwise merge "a" and "A" into two "A" rows and lose the lower-case one.
+        // A key the grid holds as it is never lands on the other case: in a grid that offers both cases (an
+        // unknown mode) the candidates of "a" would otherwise go onto the "A" row, and whichever of the two came
+        // last in the file would overwrite the other's.
         const bool exactKeyInGrid =
             std::any_of(grid.cbegin(), grid.cend(), [&](const CandidateRow &row) { return row.key == fileRow.key; });
         // Every matching grid row takes the file's row, not only the first.

@@ -22,13 +22,7 @@ std::array<TransferModeInfo, 9> TransferModes(const QString &lang) {
     }};
 }
 
-bool IsTransferMode(int mode) { return (mode >= 1 && mode <= 5) || (mode >= 11 && mode <= 14); }
-
 bool IsPhoneticMode(int mode) { return mode / 10 == 1; }
-
-TransferSource SourceOfMode(int mode) {
-    return IsPhoneticMode(mode) ? TransferSource::PhoneticArea : TransferSource::HangulArea;
-}
 
 QString TransferModeLabel(int mode, const QString &languageName) {
     for (const TransferModeInfo &info : TransferModes(languageName))

@@ -14,8 +14,6 @@ namespace varnix {
 
 struct Settings;
 
-enum class TransferSource { HangulArea, PhoneticArea };
-
 struct TransferModeInfo {
     int mode;
     QString menuCaption; // e.g. "韓国語　リッチテキスト1　（標準転送）"
@@ -24,10 +22,8 @@ struct TransferModeInfo {
 
 // The modes in menu order: the phonetic modes first, then the Hangul modes.
 std::array<TransferModeInfo, 9> TransferModes(const QString &languageName);
-bool IsTransferMode(int mode);
 // A mode is a phonetic mode exactly when mode / 10 is 1.
 bool IsPhoneticMode(int mode);
-TransferSource SourceOfMode(int mode);
 // The tool-bar label of a mode; empty for a mode outside the table.
 QString TransferModeLabel(int mode, const QString &languageName);
 

@@ -47,8 +47,9 @@ AutoPaste::AutoPaste(AppContext &context, QObject *parent) : QObject(parent), ct
 }
 
 void AutoPaste::applyIntervals() {
-    transTimer_.setInterval(ctx_.settings.TrTimer);
-    pasteTimer_.setInterval(ctx_.settings.PaTimer);
+    // The settings dialog offers 10 to 500 milliseconds; a hand-edited file may say anything.
+    transTimer_.setInterval(qBound(10, ctx_.settings.TrTimer, 500));
+    pasteTimer_.setInterval(qBound(10, ctx_.settings.PaTimer, 500));
 }
 
 void AutoPaste::addView(TargetView *view) {
@@ -99,6 +100,12 @@ void AutoPaste::StartAutoPaste() {
 void AutoPaste::PasteTimerFire() {
     pasteTimer_.stop();
     Platform &platform = ctx_.platform;
+    // The keys go to whatever window is in front: when the target did not come forward after all (hidden,
+    // minimised to a tray), they would paste into the program's own area. Then the target is forgotten instead.
+    if (!ctx_.target.known || platform.foregroundWindow() != ctx_.target.window) {
+        ForgetTarget();
+        return;
+    }
     platform.sendKey(vk::Control, true);
     platform.sendKey(vk::V, true);
     platform.sendKey(vk::V, false);

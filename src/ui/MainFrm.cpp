@@ -97,18 +97,17 @@ QFont windowFont(int pixelSize = 16) {
     return font;
 }
 
-QString plainAreaText(const QPlainTextEdit *memo) {
-    QString text = memo->toPlainText();
-    text.replace(u"\n"_s, u"\r\n"_s);
-    return text;
-}
-
-QString selectedAreaText(const QPlainTextEdit *memo) {
-    QString text = memo->textCursor().selectedText();
+// The Hangul area's text as the transfer sends it: every character as it stands (no-break spaces stay), each line
+// break a CR LF.
+QString withCrLf(QString text) {
     text.replace(QChar::ParagraphSeparator, u"\r\n"_s);
     text.replace(QChar::LineSeparator, u"\r\n"_s);
     return text;
 }
+
+QString plainAreaText(const QPlainTextEdit *memo) { return withCrLf(memo->document()->toRawText()); }
+
+QString selectedAreaText(const QPlainTextEdit *memo) { return withCrLf(memo->textCursor().selectedText()); }
 
 } // namespace
 
@@ -128,11 +127,11 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // The tool bar's panels stand side by side at fixed places: a narrow window cuts off the font panel at its
+    // right edge instead of pushing it over the transfer controls.
     auto *toolRow = new QWidget(central);
     toolRow->setFixedHeight(66);
-    auto *toolLayout = new QHBoxLayout(toolRow);
-    toolLayout->setContentsMargins(0, 0, 0, 0);
-    toolLayout->setSpacing(0);
+    toolRow->setMinimumWidth(0);
     auto *panel6 = new QWidget(toolRow);
     panel6->setObjectName(u"Panel6"_s);
     panel6->setFixedSize(560, 66);
@@ -140,10 +139,10 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     Panel11->setObjectName(u"Panel11"_s);
     auto *panel12 = new QWidget(toolRow);
     panel12->setObjectName(u"Panel12"_s);
-    toolLayout->addWidget(panel6);
-    toolLayout->addWidget(Panel11);
-    toolLayout->addWidget(panel12);
-    toolLayout->addStretch(1);
+    panel6->move(0, 0);
+    Panel11->setGeometry(560, 0, 193, 66);
+    panel12->setGeometry(560 + 193, 0, 70, 66);
+    Panel12 = panel12;
     column->addWidget(toolRow);
 
     auto *body = new QWidget(central);
@@ -437,16 +436,22 @@ void TMainFrm::buildToolBar(QWidget *bar) {
     auto *separator = new QFrame(bar);
     separator->setFrameShape(QFrame::VLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(343, 4, 4, 58);
+    separator->setGeometry(340, 4, 3, 58);
 
     Shape1 = new TransferIndicator(bar);
-    Shape1->move(352, 6);
+    Shape1->move(358, 4);
+    // The box stands beside the indicator and its caption "転送モード" under both, in a small font so that it
+    // fits before the "転送" button; a click on the caption works the box too.
     CheckBox3 = new QCheckBox(bar);
     CheckBox3->setObjectName(u"CheckBox3"_s);
-    // The caption "転送モード" would not fit beside the indicator; it is the box's tool tip and accessible name.
     CheckBox3->setToolTip(u"転送モード"_s);
     CheckBox3->setAccessibleName(u"転送モード"_s);
-    CheckBox3->setGeometry(357, 38, 20, 20);
+    CheckBox3->setGeometry(344, 10, 15, 15);
+    checkBox3Caption_ = new QLabel(u"転送モード"_s, bar);
+    checkBox3Caption_->setFont(windowFont(8));
+    checkBox3Caption_->setAlignment(Qt::AlignCenter);
+    checkBox3Caption_->setGeometry(341, 34, 45, 14);
+    checkBox3Caption_->installEventFilter(this);
 
     transferButton_ = makeButton(Button{u"転送"_s, u"TransferTxt1"_s, u"F9キー"_s}, 386, -1);
     transferButton_->setIcon(QIcon());
@@ -530,7 +535,8 @@ void TMainFrm::buildPanes(QWidget *body) {
     areaColumn->setSpacing(0);
     Edit1 = new QLineEdit(areas);
     Edit1->setObjectName(u"Edit1"_s);
-    Edit1->setFixedHeight(24 + 4);
+    // One line high, as high as its font needs (the phonetic font can be changed up to 50 points).
+    Edit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Edit1->setPlaceholderText(u"< 発音記号 >"_s);
     Memo1 = new QPlainTextEdit(areas);
     Memo1->setObjectName(u"Memo1"_s);
@@ -569,9 +575,11 @@ void TMainFrm::buildPanes(QWidget *body) {
     panel13Picture_->resize(88, 61);
     Panel13->installEventFilter(this);
     panelColumn->addWidget(Panel13, 1);
-    panels->setFixedWidth(390);
+    // The panels start 390 wide and can be widened with the splitter, never made narrower than the palette.
+    panels->setMinimumWidth(390);
     inputSplitter->setStretchFactor(0, 1);
     inputSplitter->setStretchFactor(1, 0);
+    inputSplitter->setSizes({10000, 390});
 
     // Lower pane: the word list and word book menu, and the symbol library.
     PageControl1 = new QTabWidget(Splitter1);
@@ -644,7 +652,9 @@ void TMainFrm::applySettingsToWindow() {
     applyHangulAreaFont();
     applyHangulAreaWrapping();
 
-    Panel11->setFixedWidth(qMax(193, s.FontPanelWidth));
+    const int fontPanelWidth = qMax(193, s.FontPanelWidth);
+    Panel11->setGeometry(560, 0, fontPanelWidth, 66);
+    Panel12->setGeometry(560 + fontPanelWidth, 0, 70, 66);
 }
 
 void TMainFrm::buildWordBookPane() {
@@ -762,6 +772,9 @@ bool TMainFrm::eventFilter(QObject *watched, QEvent *event) {
         default:
             break;
         }
+    } else if (watched == checkBox3Caption_ && event->type() == QEvent::MouseButtonRelease) {
+        CheckBox3->click();
+        return true;
     } else if (watched == Panel13 && event->type() == QEvent::Resize) {
         layoutPanel13();
     }
@@ -795,8 +808,10 @@ void TMainFrm::putHangulText(const QString &text, Placement placement, bool take
 void TMainFrm::focusHangulArea() { Memo1->setFocus(); }
 
 void TMainFrm::setStatusText(int panel, const QString &text) {
-    if (QLabel *label = statusPanel(panel))
+    if (QLabel *label = statusPanel(panel)) {
         label->setText(text);
+        label->setToolTip(text); // a long folder does not fit the panel
+    }
 }
 
 void TMainFrm::restoreKeyboardLayout() { RestoreKeyboardLayout(ctx_.platform, ctx_.settings); }
@@ -927,11 +942,8 @@ void TMainFrm::TransferTxt1Execute() {
     // Modes 2 and 11 leave their document in "Work.rtf"; the clipboard gets the same document whether or not
     // the file could be written.
     const QString document = TransferDocument(mode, text, s);
-    if (!document.isEmpty()) {
-        const bool hangul = mode == 2;
-        SaveWorkRtf(ctx_.folders.SysFolder, hangul ? 129 : 0, hangul ? s.UsrMainFontSize : s.UsrSubFontSize,
-                    hangul ? s.UsrMainFont : s.UsrSubFont, text);
-    }
+    if (!document.isEmpty())
+        WriteWorkRtf(ctx_.folders.SysFolder, document);
     ctx_.platform.setClipboard(BuildTransferContent(mode, text, s));
 
     // The source area shows what was transferred: all of it selected, unless the user had made a selection.

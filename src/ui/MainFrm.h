@@ -169,8 +169,10 @@ private:
     QToolButton *transferButton_ = nullptr;
     TransferIndicator *Shape1 = nullptr;
     QCheckBox *CheckBox3 = nullptr;
+    QLabel *checkBox3Caption_ = nullptr;
     QLineEdit *Edit2 = nullptr;
     QWidget *Panel11 = nullptr;
+    QWidget *Panel12 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QComboBox *ComboBox2 = nullptr;
     QComboBox *ComboBox3 = nullptr;

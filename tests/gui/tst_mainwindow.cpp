@@ -175,6 +175,10 @@ void TestMainWindow::transferSelectionOnly() {
     w.frm->SetTransferMode(3);
     w.key(Qt::Key_F9);
     QCOMPARE(w.clipboard().text, u"&#xAC00;&#x000D;&#x000A;&#xB098;"_s);
+    // Every character goes over as it stands, a no-break space too, with or without a selection.
+    w.memo()->setPlainText(u"가\u00A0나"_s);
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.clipboard().text, u"&#xAC00;&#x00A0;&#xB098;"_s);
 }
 
 void TestMainWindow::transferClearsBothAreas() {
@@ -427,8 +431,13 @@ void TestMainWindow::targetInTitleAndIndicator() {
     QCOMPARE(p.clipboardContent.text, u"다"_s);
     QCOMPARE(p.raised, QList<WindowHandle>{42});
     QTRY_COMPARE(p.sentKeys.size(), 4);
-    // Unchecking "転送モード" forgets the target.
-    QTest::mouseClick(w.frm->autoPasteBox(), Qt::LeftButton);
+    // Unchecking "転送モード" (a click on its caption works the box too) forgets the target.
+    QLabel *caption = nullptr;
+    for (QLabel *label : w.frm->findChildren<QLabel *>())
+        if (label->text() == u"転送モード"_s)
+            caption = label;
+    QVERIFY(caption);
+    QTest::mouseClick(caption, Qt::LeftButton);
     QVERIFY(!w.settings().AutoPasteFlg);
     QCOMPARE(w.frm->windowTitle(), u"Varnix"_s);
     QVERIFY(!w.frm->transferIndicator()->targetKnown());

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void phoneticFontApplied();
     void twoSetModeRestoresLayout_data();
     void twoSetModeRestoresLayout();
+    void longNameKeepsTheCode();
 };
 
 void TestPhoneticPopup::triggerOpensPopup() {
@@ -353,6 +354,25 @@ void TestPhoneticPopup::twoSetModeRestoresLayout() {
     QApplication::sendEvent(h.popup()->KeyEdit, &focusIn);
     QCOMPARE(h.home.platform.layoutActivations, activations);
     QCOMPARE(h.home.platform.imeModes.value(h.popup()->KeyEdit), ImeMode::Disabled);
+}
+
+void TestPhoneticPopup::longNameKeepsTheCode() {
+    // A long English name is shortened so that the code at the end of the line stays inside the popup.
+    Harness h;
+    AppContext &ctx = h.home.context;
+    writeFile(ctx.folders.ActiveTableFolder + u"/DBTest.csv"_s,
+              u"\"発音記号\",\"Segoe UI\"\r\n"
+              "0,\"0254\",\"latin small letter open o with a very long description that never ends\","
+              "\"円唇後舌半広母音\",\"0\",\"\"\r\n"_s.toUtf8());
+    ctx.phonetic.LoadPhoneticTables(ctx.folders.ActiveTableFolder);
+    QTest::keyClick(h.edit, 'o');
+    QVERIFY(h.popup());
+    const QLabel *note = h.popup()->NoteLabel;
+    QVERIFY(note->text().startsWith(u"Note: latin"_s));
+    QVERIFY(note->text().endsWith(u"  $0254"_s));
+    QVERIFY(note->text().contains(QChar(0x2026))); // the name was shortened
+    QVERIFY(note->geometry().right() < h.popup()->width());
+    QTest::keyClick(h.popup()->KeyEdit, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestPhoneticPopup)

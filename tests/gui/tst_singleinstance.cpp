@@ -17,6 +17,7 @@ private Q_SLOTS:
     void cleanup();
     void secondStartEndsSilently();
     void staleLockIsTakenOver();
+    void terminationClosesLikeTheUser();
 
 private:
     QProcessEnvironment environment() const;
@@ -103,6 +104,20 @@ void TestSingleInstance::staleLockIsTakenOver() {
     // It takes the lock over and keeps running instead of ending as a second copy would.
     QVERIFY(!next->waitForFinished(2000));
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+void TestSingleInstance::terminationClosesLikeTheUser() {
+    // SIGTERM (a logout, a kill) closes the window the way the user would: settings written, lock released.
+    auto *program = new QProcess;
+    running_.append(program);
+    startProgram(*program);
+    QVERIFY(waitForLock(15000));
+    QTest::qWait(300);
+    program->terminate();
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QVERIFY(QFileInfo::exists(home_.filePath(u"appdata/Quillmoor/Varnix/Sys/Varnix_A.rng"_s)));
+    QVERIFY(!QFileInfo::exists(home_.filePath(u"run/これは韓国語ソフトです.lock"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

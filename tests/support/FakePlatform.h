@@ -42,6 +42,7 @@ public:
     QHash<WindowHandle, QString> titles;
     QSet<WindowHandle> desktopWindows;
     QSet<WindowHandle> raisable; // windows that can be brought forward; others fail
+    bool raiseTakesEffect = true; // false: the raise reports success but the window stays behind
     QList<WindowHandle> raised;
     QList<std::pair<int, bool>> sentKeys;
 
@@ -103,7 +104,8 @@ public:
         raised.append(w);
         if (!raisable.contains(w))
             return false;
-        foreground = w;
+        if (raiseTakesEffect)
+            foreground = w;
         return true;
     }
     void sendKey(int virtualKey, bool down) override { sentKeys.append({virtualKey, down}); }

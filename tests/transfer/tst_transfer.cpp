@@ -39,7 +39,6 @@ void TestTransfer::modeTable() {
     QCOMPARE(TransferModeLabel(14, u"韓国語"_s), u"発音記号 ﾃｷｽﾄ"_s);
     QCOMPARE(TransferModeLabel(7, u"韓国語"_s), QString());
     QVERIFY(IsPhoneticMode(11) && IsPhoneticMode(14) && !IsPhoneticMode(1) && !IsPhoneticMode(5));
-    QVERIFY(IsTransferMode(3) && !IsTransferMode(6) && !IsTransferMode(15) && !IsTransferMode(0));
 }
 
 void TestTransfer::plainModes_data() {

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void uncheckingForgets();
     void pasteAfterRaise();
     void failedRaiseForgets();
+    void pasteOnlyIntoTheTarget();
+    void intervalsAreBounded();
     void noTargetNoPaste();
     void timerOnlyInBackground();
     void intervalsFromSettings();
@@ -162,6 +164,32 @@ void TestTransferTarget::failedRaiseForgets() {
     QVERIFY(!t.view.known());
     QVERIFY(!t.autoPaste.pasteTimer().isActive());
     QVERIFY(t.home.platform.sentKeys.isEmpty());
+}
+
+void TestTransferTarget::pasteOnlyIntoTheTarget() {
+    // The raise reports success, but the window stays behind (hidden in a tray): Ctrl+V would go to the
+    // program's own area, so nothing is sent and the target is forgotten.
+    Tracking t;
+    t.home.context.settings.PaTimer = 10;
+    t.autoPaste.applyIntervals();
+    t.front(2);
+    t.home.platform.foreground = 0;
+    t.home.platform.raiseTakesEffect = false;
+    t.autoPaste.StartAutoPaste();
+    QVERIFY(t.autoPaste.pasteTimer().isActive());
+    QTRY_VERIFY(!t.autoPaste.pasteTimer().isActive());
+    QVERIFY(t.home.platform.sentKeys.isEmpty());
+    QVERIFY(!t.target().known);
+    QVERIFY(!t.view.known());
+}
+
+void TestTransferTarget::intervalsAreBounded() {
+    Tracking t;
+    t.home.context.settings.TrTimer = 0;
+    t.home.context.settings.PaTimer = 100000;
+    t.autoPaste.applyIntervals();
+    QCOMPARE(t.autoPaste.transTimer().interval(), 10);
+    QCOMPARE(t.autoPaste.pasteTimer().interval(), 500);
 }
 
 void TestTransferTarget::noTargetNoPaste() {

@@ -7,6 +7,7 @@
 #include "platform/QtConversions.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -187,9 +188,18 @@ void TCandFrm::redraw() {
     cellFont_ = ToQFont(FontSpec{settings.UsrSubFont, size, 0});
     JpLabel->setText(model_.japaneseLine());
     JpLabel->adjustSize();
-    NoteLabel->setText(model_.noteLine());
+    // The English name is shortened when the line would run past the popup's edge; the code stays whole.
+    const int noteLeft = JpLabel->x() + JpLabel->width() + 12;
+    const int room = width() - noteLeft - 6;
+    const QString note = model_.noteLine();
+    const qsizetype codeAt = note.lastIndexOf(u"  $"_s);
+    const QString code = codeAt >= 0 ? note.mid(codeAt) : QString();
+    const QString name = codeAt >= 0 ? note.left(codeAt) : note;
+    const QFontMetrics metrics(NoteLabel->font());
+    NoteLabel->setText(metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(code))) +
+                       code);
     NoteLabel->adjustSize();
-    NoteLabel->move(JpLabel->x() + JpLabel->width() + 12, 68);
+    NoteLabel->move(noteLeft, 68);
     Panel1->update();
 }
 

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -25,6 +26,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace varnix {
 
@@ -210,7 +213,10 @@ void LinuxPlatform::sendKey(int virtualKey, bool down) {
 
 void LinuxPlatform::setClipboard(const ClipboardContent &content) {
     auto *mime = new QMimeData;
-    mime->setText(content.text);
+    // Line breaks on a Linux clipboard are LF; the rich-text and reference forms keep theirs.
+    QString text = content.text;
+    text.replace(u"\r\n"_s, u"\n"_s);
+    mime->setText(text);
     for (const auto &[type, bytes] : content.formats)
         mime->setData(type, bytes);
     QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
@@ -270,7 +276,8 @@ QSize LinuxPlatform::textExtent(const FontSpec &font, const QString &text) const
 QString LinuxPlatform::chooseFolder(const QString &caption, const QString &startFolder) {
     return QFileDialog::getExistingDirectory(dialogParent(), caption,
                                              QDir(startFolder).exists() ? startFolder : QString(),
-                                             QFileDialog::ShowDirsOnly);
+                                             // Read only: the picker offers no button to make a folder.
+                                             QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
 }
 
 QString LinuxPlatform::chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) {
@@ -289,10 +296,17 @@ std::optional<quint32> LinuxPlatform::chooseColor(quint32 initial) {
 }
 
 std::optional<FontSpec> LinuxPlatform::chooseFont(const FontSpec &initial) {
+    // The dialog opens on the installed family that stands in for the stored name (GulimChe, Segoe UI …);
+    // confirming it unchanged keeps the stored name rather than replacing it by the stand-in.
+    QFont shown = ToQFont(initial);
+    shown.setFamily(QFontInfo(shown).family());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, ToQFont(initial), dialogParent());
+    const QFont font = QFontDialog::getFont(&ok, shown, dialogParent());
     if (!ok)
         return std::nullopt;
+    if (font.family() == shown.family() && font.pointSize() == shown.pointSize() && font.bold() == shown.bold() &&
+        font.italic() == shown.italic())
+        return initial;
     return FromQFont(font, initial.charset);
 }
 

@@ -28,12 +28,25 @@ const char *keysymFor(int virtualKey) {
 
 } // namespace
 
+bool X11DisplayReachable() {
+    const QByteArray name = qgetenv("DISPLAY");
+    if (name.isEmpty())
+        return false;
+    Display *display = XOpenDisplay(name.constData());
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 struct X11Windows::State {
     xdo_t *xdo = nullptr;
     Display *display = nullptr;
     Atom netWmWindowType = 0;
     Atom typeDesktop = 0;
     Atom typeDock = 0;
+    Atom netSupported = 0;
+    Atom netActiveWindow = 0;
 };
 
 std::unique_ptr<X11Windows> X11Windows::open() {
@@ -50,6 +63,8 @@ std::unique_ptr<X11Windows> X11Windows::open() {
     state->netWmWindowType = XInternAtom(state->display, "_NET_WM_WINDOW_TYPE", False);
     state->typeDesktop = XInternAtom(state->display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
     state->typeDock = XInternAtom(state->display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    state->netSupported = XInternAtom(state->display, "_NET_SUPPORTED", False);
+    state->netActiveWindow = XInternAtom(state->display, "_NET_ACTIVE_WINDOW", False);
     return std::unique_ptr<X11Windows>(new X11Windows(std::move(state)));
 }
 
@@ -60,7 +75,29 @@ X11Windows::~X11Windows() {
         xdo_free(d->xdo);
 }
 
+bool X11Windows::windowManagerTracksActiveWindow() const {
+    // Without an EWMH window manager there is no active window to ask for (and libxdo would complain on every
+    // call); the window manager may also start after the program, so this is asked each time.
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(d->display, DefaultRootWindow(d->display), d->netSupported, 0, 4096, False, XA_ATOM,
+                           &actualType, &format, &count, &after, &data) != Success || !data)
+        return false;
+    bool supported = false;
+    const auto *atoms = reinterpret_cast<const Atom *>(data);
+    for (unsigned long i = 0; i < count; ++i)
+        if (atoms[i] == d->netActiveWindow)
+            supported = true;
+    XFree(data);
+    return supported;
+}
+
 WindowHandle X11Windows::activeWindow() const {
+    if (!windowManagerTracksActiveWindow())
+        return 0;
     Window window = 0;
     if (xdo_get_active_window(d->xdo, &window) != XDO_SUCCESS)
         return 0;
@@ -101,9 +138,16 @@ bool X11Windows::exists(WindowHandle window) const {
     return window != 0 && XGetWindowAttributes(d->display, Window(window), &attributes) != 0;
 }
 
+bool X11Windows::isViewable(WindowHandle window) const {
+    XWindowAttributes attributes;
+    return window != 0 && XGetWindowAttributes(d->display, Window(window), &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
 bool X11Windows::activate(WindowHandle window) {
-    // A window that is gone cannot come forward: the caller then forgets it.
-    if (!exists(window))
+    // A window that is gone, or hidden (unmapped, e.g. into a tray), cannot come forward: the caller then
+    // forgets it.
+    if (!isViewable(window))
         return false;
     const bool sent = xdo_activate_window(d->xdo, Window(window)) == XDO_SUCCESS;
     XFlush(d->display);

@@ -8,6 +8,9 @@
 
 namespace varnix {
 
+// Whether an X11 server answers on the display of the DISPLAY variable (a set but stale DISPLAY does not).
+bool X11DisplayReachable();
+
 class X11Windows {
 public:
     // Connects to the display of the DISPLAY variable; nullptr when there is no X11 display.
@@ -17,9 +20,11 @@ public:
     X11Windows &operator=(const X11Windows &) = delete;
 
     WindowHandle activeWindow() const;
+    bool windowManagerTracksActiveWindow() const;
     QString title(WindowHandle window) const;
     bool isDesktopOrDock(WindowHandle window) const;
     bool exists(WindowHandle window) const;
+    bool isViewable(WindowHandle window) const;
     bool activate(WindowHandle window);
     void sendKey(int virtualKey, bool down);
 
