@@ -665,7 +665,10 @@ void TMainFrm::buildWordBookPane() {
     layout->addWidget(wordBookPane_);
     wordBookPane_->BuildBookMenu();
     // The word commands whose windows exist follow the pane's actions; registering, editing, deleting a word
-    // book and its properties come with their dialogs and stay disabled until then.
+    // book and its properties come with their dialogs and stay disabled until then, in the pane's own context
+    // menus too.
+    for (WordAction which : {WordAction::RegWord, WordAction::ModWord, WordAction::DeleteWB, WordAction::ChWBProp})
+        wordBookPane_->setActionAvailable(which, false);
     for (WordAction which : {WordAction::DeleteWord, WordAction::MoveWord, WordAction::CloseWB,
                              WordAction::JumpWord, WordAction::ChColor}) {
         QAction *paneAction = wordBookPane_->action(which);

@@ -31,6 +31,38 @@ bool WordActionStates::enabled(WordAction action) const {
     return false;
 }
 
+void WordActionStates::set(WordAction action, bool on) {
+    switch (action) {
+    case WordAction::RegWord:
+        RegWord = on;
+        break;
+    case WordAction::ModWord:
+        ModWord = on;
+        break;
+    case WordAction::DeleteWB:
+        DeleteWB = on;
+        break;
+    case WordAction::DeleteWord:
+        DeleteWord = on;
+        break;
+    case WordAction::MoveWord:
+        MoveWord = on;
+        break;
+    case WordAction::ChWBProp:
+        ChWBProp = on;
+        break;
+    case WordAction::CloseWB:
+        CloseWB = on;
+        break;
+    case WordAction::JumpWord:
+        JumpWord = on;
+        break;
+    case WordAction::ChColor:
+        ChColor = on;
+        break;
+    }
+}
+
 WordActionStates WordActionStates::bookOpened() {
     WordActionStates s;
     s.RegWord = s.DeleteWB = s.ChWBProp = s.CloseWB = s.JumpWord = true;
@@ -55,6 +87,10 @@ QString WordBookMissingMessage(const QString &fileName) {
 
 QString FolderMissingMessage(const QString &folder) {
     return u"フォルダ「"_s + folder + u"」が見つかりません。"_s;
+}
+
+QString SoundOpenFailedMessage(const QString &path) {
+    return u"音声ファイルを開けませんでした。\r\n"_s + path;
 }
 
 QString SortQuestion(const QString &caption) {
@@ -302,15 +338,15 @@ void WordBookController::ClearWordList() { forgetOpenBook(); }
 void WordBookController::RenumberWords() { words_.renumber(); }
 
 void WordBookController::ApplyDisplayDirection(bool changed) {
+    if (changed) {
+        const int first = view_.wordColumnWidth(WordListModel::FirstColumn);
+        const int fifth = view_.wordColumnWidth(WordListModel::FifthColumn);
+        view_.setWordColumnWidth(WordListModel::FirstColumn, fifth);
+        view_.setWordColumnWidth(WordListModel::FifthColumn, first);
+    }
+    // The rows are laid out again from the book in memory. The file is not read again: a change whose write
+    // failed lives only in memory, and the selected word stays selected.
     words_.directionChanged();
-    if (!changed)
-        return;
-    const int first = view_.wordColumnWidth(WordListModel::FirstColumn);
-    const int fifth = view_.wordColumnWidth(WordListModel::FifthColumn);
-    view_.setWordColumnWidth(WordListModel::FirstColumn, fifth);
-    view_.setWordColumnWidth(WordListModel::FifthColumn, first);
-    if (!isBookOpen() || !OpenWordBook(ctx_.wordbook.OpenBook.fileName))
-        words_.reload();
 }
 
 void WordBookController::SetDisplayDirection(bool eiwa) {
@@ -357,8 +393,11 @@ bool WordBookController::PlayWordSound(const QString &soundFile) {
                                                             u"」は音声ファイルではないため、開きませんでした。"_s);
         return false;
     }
+    if (!ctx_.platform.openWithDefaultApplication(path)) {
+        ctx_.platform.showMessage(MessageKind::Warning, SoundOpenFailedMessage(path));
+        return false;
+    }
     ctx_.wordbook.LastPlayedSound = BareSoundFileName(soundFile);
-    ctx_.platform.openWithDefaultApplication(path);
     return true;
 }
 
@@ -407,6 +446,9 @@ bool WordBookController::DeleteSelectedWord() {
     const int row = view_.selectedWordRow();
     if (!isBookOpen() || !words_.removeWord(row))
         return false;
+    // The list would make the next word current; the user has not chosen it, so nothing stays selected.
+    view_.selectWordRow(-1);
+    setActionStates(WordActionStates::bookOpened());
     RenumberWords();
     writeOpenBook();
     UpdateBookCount(ctx_.wordbook.OpenBook.fileName, int(ctx_.wordbook.OpenBook.words.size()));

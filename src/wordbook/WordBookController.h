@@ -29,6 +29,7 @@ struct WordActionStates {
     bool ChColor = false;    // "文字色変更"
 
     bool enabled(WordAction action) const;
+    void set(WordAction action, bool on);
     bool operator==(const WordActionStates &) const = default;
     static WordActionStates allOff() { return {}; }
     // After a book was opened: what needs no selected word.
@@ -138,19 +139,23 @@ public:
     // Empties the list and forgets the open book, touching nothing else (the main window's closing).
     void ClearWordList();
     void RenumberWords();
+    // The captions of columns 0 and 4 for EiwaFlg; with changed, also the two columns' widths exchanged. The open
+    // book is shown again from memory, never read again, and its selected word stays selected.
     void ApplyDisplayDirection(bool changed);
     // The radio buttons "韓日" (on) and "日韓" (off), checked by the user.
     void SetDisplayDirection(bool eiwa);
     void WordListClicked();
     void WordListDoubleClicked();
     void WordColumnClicked(int column);
-    // Opens the word's sound file with the default application when it exists and is audio.
+    // Opens the word's sound file with the default application when it exists and is audio; true when it was
+    // handed over. A file that no application would open is reported to the user.
     bool PlayWordSound(const QString &soundFile);
     // The menu item "音声ファイルをWMPで再生する".
     void ToggleMediaPlayer();
 
     // Commands of the dialogs on the selected word. Each changes the book, rewrites its file and returns true, or
-    // changes nothing and returns false.
+    // changes nothing and returns false. After a delete no word is selected and the actions are those of a book
+    // just opened.
     bool JumpToWord(int number);
     bool MoveSelectedWord(int targetNumber);
     bool DeleteSelectedWord();
@@ -185,6 +190,7 @@ private:
 QString NotAWordBookMessage(const QString &fileName);
 QString WordBookMissingMessage(const QString &fileName);
 QString FolderMissingMessage(const QString &folder);
+QString SoundOpenFailedMessage(const QString &path);
 QString SortQuestion(const QString &caption);
 
 } // namespace varnix

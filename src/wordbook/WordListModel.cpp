@@ -88,12 +88,12 @@ void WordListModel::setBook(WordBook book) {
     endResetModel();
 }
 
-void WordListModel::reload() {
-    beginResetModel();
-    endResetModel();
+void WordListModel::directionChanged() {
+    Q_EMIT headerDataChanged(Qt::Horizontal, FirstColumn, FifthColumn);
+    const int n = rowCount();
+    if (n > 0)
+        Q_EMIT dataChanged(index(0, 0), index(n - 1, ColumnCount - 1));
 }
-
-void WordListModel::directionChanged() { Q_EMIT headerDataChanged(Qt::Horizontal, FirstColumn, FifthColumn); }
 
 void WordListModel::renumber() {
     const int n = rowCount();

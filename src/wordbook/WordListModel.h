@@ -44,9 +44,8 @@ public:
 
     // Makes the book the open one (an empty WordBook: none is open) and shows its words.
     void setBook(WordBook book);
-    // The open book's words are shown again from the start (direction switched).
-    void reload();
-    // The captions of columns 0 and 4 follow EiwaFlg.
+    // The captions of columns 0 and 4 and every cell follow EiwaFlg again. The rows stay as they are, so the
+    // selection, the current row and the scroll position survive a direction switch.
     void directionChanged();
     // Every "No" cell shows its row again.
     void renumber();

@@ -63,8 +63,12 @@ private Q_SLOTS:
     void mediaPlayerMenuItem();
     void sortingAsksAndStartsDescending();
     void directionSwitch();
+    void directionSwitchKeepsTheSelection();
+    void failedWriteSurvivesDirectionSwitch_data();
+    void failedWriteSurvivesDirectionSwitch();
     void columnWidthsFromAndToSettings();
     void wordClickEnablesEverything();
+    void unavailableActionsStayDisabled();
     void lastVisibleScrollsToTheEnd();
     void failedWriteKeepsTheChange();
     void insertAndReplaceForTheEntryDialogs();
@@ -464,21 +468,29 @@ void TestWordBookPane::soundFiles_data() {
     QTest::addColumn<QString>("soundFile");
     QTest::addColumn<QString>("opened");      // relative to the home, "" when nothing is opened
     QTest::addColumn<QString>("lastPlayed");
-    QTest::addColumn<bool>("warned");
-    QTest::newRow("audio in the book folder") << true << QString() << u"a.mp3"_s
-                                              << u"documents/Quillmoor/Varnix/bookA/a.mp3"_s << u"a.mp3"_s << false;
-    QTest::newRow("audio in the sound folder") << true << u"snd"_s << u"a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s
-                                               << false;
+    QTest::addColumn<bool>("opens");      // whether an application takes the file
+    QTest::addColumn<QString>("warning"); // the beginning of the one warning, "" when none
+    const QString notAudio = u"「"_s;
+    QTest::newRow("audio in the book folder")
+        << true << QString() << u"a.mp3"_s << u"documents/Quillmoor/Varnix/bookA/a.mp3"_s << u"a.mp3"_s << true
+        << QString();
+    QTest::newRow("audio in the sound folder")
+        << true << u"snd"_s << u"a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString();
     QTest::newRow("folder part ignored") << true << u"snd"_s << u"../documents/Quillmoor/Varnix/bookA/a.mp3"_s
-                                         << u"snd/a.mp3"_s << u"a.mp3"_s << false;
-    QTest::newRow("Windows folder part ignored") << true << u"snd"_s << u"C:\\music\\a.mp3"_s << u"snd/a.mp3"_s
-                                                 << u"a.mp3"_s << false;
-    QTest::newRow("script named mp3") << true << u"snd"_s << u"evil.mp3"_s << QString() << u"before"_s << true;
-    QTest::newRow("shell script") << true << u"snd"_s << u"run.sh"_s << QString() << u"before"_s << true;
-    QTest::newRow("desktop entry") << true << u"snd"_s << u"x.desktop"_s << QString() << u"before"_s << true;
-    QTest::newRow("missing file") << true << u"snd"_s << u"none.mp3"_s << QString() << u"before"_s << false;
-    QTest::newRow("no sound file") << true << u"snd"_s << QString() << QString() << QString() << false;
-    QTest::newRow("MediaPlayerFlg off") << false << u"snd"_s << u"a.mp3"_s << QString() << QString() << false;
+                                         << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString();
+    QTest::newRow("Windows folder part ignored")
+        << true << u"snd"_s << u"C:\\music\\a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString();
+    QTest::newRow("no application opens it") << true << u"snd"_s << u"a.mp3"_s << u"snd/a.mp3"_s << u"before"_s << false
+                                             << u"音声ファイルを開けませんでした。"_s;
+    QTest::newRow("script named mp3") << true << u"snd"_s << u"evil.mp3"_s << QString() << u"before"_s << true
+                                      << notAudio;
+    QTest::newRow("shell script") << true << u"snd"_s << u"run.sh"_s << QString() << u"before"_s << true << notAudio;
+    QTest::newRow("desktop entry") << true << u"snd"_s << u"x.desktop"_s << QString() << u"before"_s << true
+                                   << notAudio;
+    QTest::newRow("missing file") << true << u"snd"_s << u"none.mp3"_s << QString() << u"before"_s << true << QString();
+    QTest::newRow("no sound file") << true << u"snd"_s << QString() << QString() << QString() << true << QString();
+    QTest::newRow("MediaPlayerFlg off") << false << u"snd"_s << u"a.mp3"_s << QString() << QString() << true
+                                        << QString();
 }
 
 void TestWordBookPane::soundFiles() {
@@ -487,9 +499,11 @@ void TestWordBookPane::soundFiles() {
     QFETCH(QString, soundFile);
     QFETCH(QString, opened);
     QFETCH(QString, lastPlayed);
-    QFETCH(bool, warned);
+    QFETCH(bool, opens);
+    QFETCH(QString, warning);
     PaneFixture f;
     f.ctx().settings.MediaPlayerFlg = mediaPlayer;
+    f.platform().openSucceeds = opens;
     const QString snd = f.home.path(u"snd"_s);
     QDir().mkpath(snd);
     const QByteArray id3("ID3\x03\x00\x00\x00\x00\x00\x00", 10);
@@ -511,9 +525,15 @@ void TestWordBookPane::soundFiles() {
     f.controller().WordListDoubleClicked();
     QCOMPARE(f.platform().openedPaths, opened.isEmpty() ? QStringList{} : QStringList{f.home.path(opened)});
     QCOMPARE(f.ctx().wordbook.LastPlayedSound, lastPlayed);
-    QCOMPARE(f.platform().messages.size(), warned ? 1 : 0);
-    if (warned)
-        QVERIFY(f.platform().messages[0].text.contains(u"音声ファイルではない"_s));
+    QCOMPARE(f.platform().messages.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty()) {
+        const QString text = f.platform().messages[0].text;
+        QVERIFY2(text.startsWith(warning), qPrintable(text));
+        if (opens)
+            QVERIFY2(text.contains(u"は音声ファイルではないため、開きませんでした。"_s), qPrintable(text));
+        else
+            QVERIFY2(text.endsWith(f.home.path(opened)), qPrintable(text));
+    }
 }
 
 void TestWordBookPane::mediaPlayerMenuItem() {
@@ -597,6 +617,99 @@ void TestWordBookPane::directionSwitch() {
     QCOMPARE(readBytes(f.books() + u"/b.utx"_s), before);
 }
 
+void TestWordBookPane::directionSwitchKeepsTheSelection() {
+    PaneFixture f;
+    QList<QStringList> many;
+    for (int i = 1; i <= 200; ++i)
+        many.append(simpleWord(u"w"_s + QString::number(i), u"意味"_s + QString::number(i)));
+    QVERIFY(writeBook(f.books(), u"b.utx"_s, u"b"_s, QString(), many));
+    f.build();
+    QVERIFY(f.show());
+    QVERIFY(f.openByMenu(u"b.utx"_s));
+    f.pane->selectWordRow(150); // scrolled into view
+    f.clickRow(f.pane->ListView1, 150);
+    QCOMPARE(f.pane->selectedWordRow(), 150);
+    QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
+    QScrollBar *bar = f.pane->ListView1->verticalScrollBar();
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+
+    for (QRadioButton *radio : {f.pane->EiwaRadio, f.pane->WaeiRadio}) {
+        radio->click();
+        QCOMPARE(f.pane->selectedWordRow(), 150);
+        QCOMPARE(f.pane->ListView1->currentIndex().row(), 150);
+        QCOMPARE(bar->value(), scrolled);
+        // The word commands still apply to the word that is shown selected.
+        QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
+        for (WordAction which : {WordAction::MoveWord, WordAction::DeleteWord, WordAction::ChColor})
+            QVERIFY(f.pane->action(which)->isEnabled());
+    }
+    QCOMPARE(f.listColumn(0).at(150), u"意味151"_s);
+    QVERIFY(f.controller().MoveSelectedWord(1));
+    QCOMPARE(f.listColumn(4).first(), u"w151"_s);
+}
+
+void TestWordBookPane::failedWriteSurvivesDirectionSwitch_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("words");   // the foreign words afterwards
+    QTest::addColumn<QStringList>("colours"); // the word colours afterwards
+    const QStringList none(5, QString());
+    QTest::newRow("delete") << u"delete"_s << QStringList{u"w1"_s, u"w3"_s, u"w4"_s, u"w5"_s}
+                            << QStringList(4, QString());
+    QTest::newRow("sort") << u"sort"_s << QStringList{u"w5"_s, u"w4"_s, u"w3"_s, u"w2"_s, u"w1"_s} << none;
+    QTest::newRow("move 2 to 5") << u"move"_s << QStringList{u"w1"_s, u"w3"_s, u"w4"_s, u"w2"_s, u"w5"_s} << none;
+    QTest::newRow("colour") << u"colour"_s << QStringList{u"w1"_s, u"w2"_s, u"w3"_s, u"w4"_s, u"w5"_s}
+                            << QStringList{QString(), u"#FF0000"_s, QString(), QString(), QString()};
+}
+
+void TestWordBookPane::failedWriteSurvivesDirectionSwitch() {
+    // The book's folder is away while the change is written (a network drive that dropped out) and back when
+    // the direction is switched: the change, kept in memory, must still be what the list shows.
+    QFETCH(QString, command);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, colours);
+    PaneFixture f;
+    const QString folder = f.home.path(u"shaky"_s);
+    const QString away = f.home.path(u"away"_s);
+    QVERIFY(writeBook(folder, u"b.utx"_s, u"b"_s, QString(), fiveWords()));
+    f.ctx().folders.CurrentBookFolder = folder;
+    f.build();
+    QVERIFY(f.openByMenu(u"b.utx"_s));
+    const QByteArray onDisk = readBytes(folder + u"/b.utx"_s);
+    f.pane->selectWordRow(1);
+
+    QVERIFY(QDir().rename(folder, away));
+    if (command == u"delete"_s) {
+        QVERIFY(f.controller().DeleteSelectedWord());
+    } else if (command == u"sort"_s) {
+        f.platform().yesNoAnswers = {true};
+        f.controller().WordColumnClicked(4);
+    } else if (command == u"move"_s) {
+        QVERIFY(f.controller().MoveSelectedWord(5));
+    } else {
+        QVERIFY(f.controller().SetSelectedWordColor(u"#FF0000"_s));
+    }
+    QVERIFY(QDir().rename(away, folder));
+    QCOMPARE(f.platform().messages.size(), 1);
+    QVERIFY(f.platform().messages[0].text.startsWith(u"単語帳ファイルに書き込めませんでした。"_s));
+    QCOMPARE(f.listColumn(4), words);
+
+    f.pane->EiwaRadio->click();
+    QCOMPARE(f.listColumn(0), words);
+    QCOMPARE(f.listColumn(7), colours);
+    QCOMPARE(f.listColumn(1).size(), words.size());
+    QCOMPARE(f.listColumn(1).last(), QString::number(words.size()));
+    QCOMPARE(f.menuColumn(3), QStringList{QString::number(words.size())});
+    QVERIFY(f.host.status[1].endsWith(u"["_s + QString::number(words.size()) + u"]"_s));
+    // The switch itself neither reads nor writes: the file keeps what it had, and nothing more was reported.
+    QCOMPARE(readBytes(folder + u"/b.utx"_s), onDisk);
+    QCOMPARE(f.platform().messages.size(), 1);
+
+    f.pane->WaeiRadio->click();
+    QCOMPARE(f.listColumn(4), words);
+    QCOMPARE(f.listColumn(7), colours);
+}
+
 void TestWordBookPane::columnWidthsFromAndToSettings() {
     PaneFixture f;
     f.ctx().settings.LVColWidth = {120, 30, 140, 130, 160, 170, 90};
@@ -645,6 +758,52 @@ void TestWordBookPane::wordClickEnablesEverything() {
     QTest::keyClick(f.pane->ListView1, Qt::Key_Down);
     QCOMPARE(f.pane->selectedWordRow(), 1);
     QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
+}
+
+void TestWordBookPane::unavailableActionsStayDisabled() {
+    // The word actions without a command yet stay disabled in the pane's context menus, whatever is chosen.
+    PaneFixture f;
+    QVERIFY(writeBook(f.books(), u"b.utx"_s, u"b"_s, QString(), fiveWords()));
+    f.build();
+    QVERIFY(f.show());
+    const QList<WordAction> later{WordAction::RegWord, WordAction::ModWord, WordAction::DeleteWB, WordAction::ChWBProp};
+    for (WordAction which : later)
+        f.pane->setActionAvailable(which, false);
+    QSignalSpy shown(f.pane.get(), &TWordBookPane::wordActionsChanged);
+    auto enabledIn = [](QWidget *view) {
+        QStringList names;
+        for (QAction *a : view->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                names.append(a->objectName());
+        return names;
+    };
+
+    QVERIFY(f.openByMenu(u"b.utx"_s));
+    f.clickRow(f.pane->ListView1, 2);
+    QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
+    for (int i = 0; i < WordActionCount; ++i) {
+        const WordAction which = WordAction(i);
+        QCOMPARE(f.pane->action(which)->isEnabled(), !later.contains(which));
+        QCOMPARE(f.pane->isActionAvailable(which), !later.contains(which));
+    }
+    QCOMPARE(enabledIn(f.pane->ListView1), (QStringList{u"MoveWord"_s, u"JumpWord"_s, u"DeleteWord"_s, u"ChColor"_s}));
+    QCOMPARE(enabledIn(f.pane->ListView2), QStringList{u"CloseWB"_s});
+    QVERIFY(!shown.isEmpty());
+    WordActionStates expected = WordActionStates::wordClicked();
+    for (WordAction which : later)
+        expected.set(which, false);
+    QCOMPARE(shown.last().at(0).value<WordActionStates>(), expected);
+
+    // Made available, an action follows the book and the selection at once.
+    f.pane->setActionAvailable(WordAction::ModWord, true);
+    QVERIFY(f.pane->action(WordAction::ModWord)->isEnabled());
+    QVERIFY(shown.last().at(0).value<WordActionStates>().ModWord);
+    f.controller().CloseWordBook();
+    QVERIFY(!f.pane->action(WordAction::ModWord)->isEnabled());
+    QVERIFY(f.openByMenu(u"b.utx"_s));
+    QVERIFY(!f.pane->action(WordAction::ModWord)->isEnabled()); // no word chosen
+    QVERIFY(!f.pane->action(WordAction::RegWord)->isEnabled()); // still unavailable
+    QVERIFY(f.pane->action(WordAction::JumpWord)->isEnabled());
 }
 
 void TestWordBookPane::lastVisibleScrollsToTheEnd() {

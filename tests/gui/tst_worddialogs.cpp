@@ -147,7 +147,9 @@ void TestWordDialogs::deleteWord() {
     QList<QStringList> words = fiveWords();
     words[2] = simpleWord(u"안녕"_s, u"こんにちは"_s);
     openFive(f, words);
-    f.pane->selectWordRow(2);
+    QVERIFY(f.show());
+    f.clickRow(f.pane->ListView1, 2);
+    QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
     TDelWordFrm dialog(f.ctx(), f.host, f.controller(), 3, f.ctx().wordbook.OpenBook.words.at(2), f.pane.get());
     QCOMPARE(dialog.windowTitle(), u"単語削除"_s);
     QCOMPARE(dialog.NoEdit->text(), u"3"_s);
@@ -164,6 +166,15 @@ void TestWordDialogs::deleteWord() {
     QCOMPARE(f.foreignWordsOnDisk(u"b.utx"_s), (QStringList{u"w1"_s, u"w2"_s, u"w4"_s, u"w5"_s}));
     QCOMPARE(f.menuColumn(3), QStringList{u"4"_s});
     QVERIFY(f.host.status[1].endsWith(u"[4]"_s));
+    // The word that took the deleted one's place was not chosen by the user: nothing is selected and the word
+    // commands wait for the next click.
+    QCOMPARE(f.pane->selectedWordRow(), -1);
+    QVERIFY(!f.pane->ListView1->currentIndex().isValid());
+    QCOMPARE(f.controller().actionStates(), WordActionStates::bookOpened());
+    for (WordAction which : {WordAction::DeleteWord, WordAction::MoveWord, WordAction::ChColor})
+        QVERIFY(!f.pane->action(which)->isEnabled());
+    QVERIFY(!f.controller().DeleteSelectedWord());
+    QCOMPARE(f.listColumn(4).size(), 4);
 }
 
 void TestWordDialogs::colour_data() {
@@ -219,6 +230,13 @@ void TestWordDialogs::colourDialogShowsTheCurrentColour() {
     QCOMPARE(valid.CurrentEdit->text(), u"#FF0000"_s);
     QCOMPARE(valid.CurrentLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(valid.ColorList->currentItem()->text(), u"Red"_s);
+    // The dialog opens ready for the new colour to be typed.
+    valid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&valid));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(valid.NewEdit));
+    QTest::keyClicks(QApplication::focusWidget(), u"#0000FF"_s);
+    QCOMPARE(valid.NewEdit->text(), u"#0000FF"_s);
+    valid.reject();
     TColorFrm invalid(f.ctx(), f.host, f.controller(), u"#ff0000"_s, f.pane.get());
     QCOMPARE(invalid.CurrentEdit->text(), QString());
     QCOMPARE(invalid.ColorList->currentRow(), -1);

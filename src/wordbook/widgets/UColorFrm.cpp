@@ -140,6 +140,8 @@ TColorFrm::TColorFrm(AppContext &context, WordBookHost &host, WordBookController
     connect(CustomBtn, &QPushButton::clicked, this, &TColorFrm::CustomBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TColorFrm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    // The upper box only shows; the new colour is what the user came to type.
+    NewEdit->setFocus();
 }
 
 QColor TColorFrm::entryColor(int row) const {

@@ -68,6 +68,7 @@ void TReportView::keyPressEvent(QKeyEvent *event) {
 TWordBookPane::TWordBookPane(AppContext &context, WordBookHost &host, QWidget *parent)
     : QWidget(parent), ctx_(context), host_(host) {
     setObjectName(u"WordBookPane"_s);
+    available_.fill(true);
     controller_ = std::make_unique<WordBookController>(context, host, *this);
     createActions();
     createWordList();
@@ -386,6 +387,11 @@ void TWordBookPane::setNewBookAvailable(bool available) {
     NewWBButton->setEnabled(available && DicButton->isEnabled());
 }
 
+void TWordBookPane::setActionAvailable(WordAction which, bool available) {
+    available_[size_t(which)] = available;
+    setWordActionStates(controller_->actionStates());
+}
+
 // --- Folder menu -----------------------------------------------------------------------------------------------
 
 QMenu *TWordBookPane::buildFolderMenu(QWidget *parent) {
@@ -503,9 +509,13 @@ void TWordBookPane::selectMenuRow(int row) {
 }
 
 void TWordBookPane::setWordActionStates(const WordActionStates &states) {
-    for (int i = 0; i < WordActionCount; ++i)
-        actions_[size_t(i)]->setEnabled(states.enabled(WordAction(i)));
-    Q_EMIT wordActionsChanged(states);
+    WordActionStates shown = states;
+    for (int i = 0; i < WordActionCount; ++i) {
+        const WordAction which = WordAction(i);
+        shown.set(which, states.enabled(which) && available_[size_t(i)]);
+        actions_[size_t(i)]->setEnabled(shown.enabled(which));
+    }
+    Q_EMIT wordActionsChanged(shown);
 }
 
 void TWordBookPane::setMenuPanelWidth(int width) {

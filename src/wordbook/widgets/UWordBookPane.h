@@ -6,7 +6,8 @@
 // The main window embeds one TWordBookPane in the first tab of PageControl1 and implements WordBookHost (its input
 // areas, status bar and keyboard layouts). The pane owns the nine word actions; the main window puts them in its
 // menus and tool bar (or follows wordActionsChanged) and connects the ones whose dialogs live elsewhere
-// (RegWord, ModWord, DeleteWB, ChWBProp).
+// (RegWord, ModWord, DeleteWB, ChWBProp). Until such a dialog exists, the main window marks its action unavailable
+// with setActionAvailable, so that it stays disabled in every menu.
 
 #include "wordbook/WordBookController.h"
 
@@ -77,6 +78,10 @@ public:
     void refreshMenuStates();
     // "新規作成" stays disabled until the new-book dialog exists; then enable it and handle newBookRequested.
     void setNewBookAvailable(bool available);
+    // Whether a word action has a command behind it (all have at first). An unavailable action stays disabled
+    // whatever the open book and the selected word; an available one follows them again at once.
+    void setActionAvailable(WordAction which, bool available);
+    bool isActionAvailable(WordAction which) const { return available_[size_t(which)]; }
 
     // The folder menu of "変更", built afresh (the caller shows and deletes it).
     QMenu *buildFolderMenu(QWidget *parent);
@@ -127,6 +132,7 @@ public:
     void setDicButtonDown(bool down) override;
 
 Q_SIGNALS:
+    // The actions' enabled states as shown: the controller's states with the unavailable actions off.
     void wordActionsChanged(const varnix::WordActionStates &states);
     void newBookRequested();
 
@@ -147,6 +153,7 @@ private:
     std::unique_ptr<WordBookController> controller_;
     WordListDelegate *delegate_ = nullptr;
     std::array<QAction *, WordActionCount> actions_{};
+    std::array<bool, WordActionCount> available_{};
     QAction *mediaPlayerAction_ = nullptr;
     QButtonGroup *directionGroup_ = nullptr;
     int panelWidth_ = WordBookController::OpenPanelWidth;
