@@ -817,10 +817,6 @@ void TMainFrm::setStatusText(int panel, const QString &text) {
     }
 }
 
-void TMainFrm::restoreKeyboardLayout() { RestoreKeyboardLayout(ctx_.platform, ctx_.settings); }
-
-void TMainFrm::activateKoreanLayout() { ActivateKoreanLayout(ctx_.platform); }
-
 void TMainFrm::applyHangulAreaLayout() {
     if (ctx_.settings.InputMode == 1)
         RestoreKeyboardLayout(ctx_.platform, ctx_.settings);

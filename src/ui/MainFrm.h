@@ -74,8 +74,6 @@ public:
     void putHangulText(const QString &text, Placement placement, bool takeFocus) override;
     void focusHangulArea() override;
     void setStatusText(int panel, const QString &text) override;
-    void restoreKeyboardLayout() override;
-    void activateKoreanLayout() override;
 
     // --- commands ---
     void AreaClear();

@@ -53,9 +53,6 @@ public:
     virtual void focusHangulArea() = 0;
     // Status bar: panel 0 (the open word book's title) and panel 1 (the folder and its word total).
     virtual void setStatusText(int panel, const QString &text) = 0;
-    // The keyboard-layout convention of the dialogs while the input mode is the two-set keyboard.
-    virtual void restoreKeyboardLayout() = 0;
-    virtual void activateKoreanLayout() = 0;
 };
 
 // What the controller asks of the widgets that show the menu and the word list.

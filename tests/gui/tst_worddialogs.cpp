@@ -289,13 +289,17 @@ void TestWordDialogs::keyboardLayoutsInTwoSetMode() {
     openFive(f);
     for (int mode : {1, 2}) {
         f.ctx().settings.InputMode = mode;
-        f.host.layoutRestores = f.host.koreanActivations = 0;
+        f.ctx().settings.StartupKeyboardLayout = u"00000411"_s;
+        f.platform().layout = u"00000412"_s;
+        f.platform().layoutActivations.clear();
         TJumpFrm dialog(f.ctx(), f.host, f.controller(), f.pane.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // In two-set mode the dialog works with the start-up layout and gives Korean back when it closes.
+        QCOMPARE(f.platform().layoutActivations, mode == 2 ? QStringList{u"00000411"_s} : QStringList{});
         dialog.reject();
-        QCOMPARE(f.host.layoutRestores, mode == 2 ? 1 : 0);
-        QCOMPARE(f.host.koreanActivations, mode == 2 ? 1 : 0);
+        QCOMPARE(f.platform().layoutActivations,
+                 mode == 2 ? (QStringList{u"00000411"_s, u"00000412"_s}) : QStringList{});
     }
 }
 

@@ -77,8 +77,6 @@ public:
     QList<Put> puts;
     int hangulFocus = 0;
     QString status[2];
-    int layoutRestores = 0;
-    int koreanActivations = 0;
 
     void putPhoneticText(const QString &text, Placement placement, bool takeFocus) override {
         puts.append({QStringLiteral("phonetic"), text, placement, takeFocus});
@@ -91,8 +89,6 @@ public:
         if (panel == 0 || panel == 1)
             status[panel] = text;
     }
-    void restoreKeyboardLayout() override { ++layoutRestores; }
-    void activateKoreanLayout() override { ++koreanActivations; }
 };
 
 } // namespace varnix::test

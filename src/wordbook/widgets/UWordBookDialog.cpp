@@ -1,6 +1,7 @@
 #include "wordbook/widgets/UWordBookDialog.h"
 
 #include "core/AppContext.h"
+#include "core/KeyboardLayout.h"
 #include "wordbook/WordBookController.h"
 
 #include <QShowEvent>
@@ -21,16 +22,14 @@ TWordBookDialog::TWordBookDialog(AppContext &context, WordBookHost &host, const 
 void TWordBookDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous() && !layoutRestored_) {
         layoutRestored_ = true;
-        if (ctx_.settings.InputMode == 2)
-            host_.restoreKeyboardLayout();
+        DialogShown(ctx_.platform, ctx_.settings); // the start-up layout while the dialog is up
     }
     QDialog::showEvent(event);
 }
 
 void TWordBookDialog::done(int result) {
     QDialog::done(result);
-    if (ctx_.settings.InputMode == 2)
-        host_.activateKoreanLayout();
+    DialogClosed(ctx_.platform, ctx_.settings);
 }
 
 } // namespace varnix
