@@ -377,6 +377,35 @@ class Generator:
         for k, hs in kmap.items():
             for c in hs:
                 check(c in hanja_in_file, "1234kankan.txt: %s%s has no reading in hankan.txt" % (k, c))
+        # Kanji that Japanese uses as the new form of other Hanja: only KS X 1001 Hanja, and the kanji
+        # itself only where it brings a reading of its own.
+        for k, hs in hanja_table.KS_KANJI_AS_NEW_FORM.items():
+            check(ord(k) in h.ks_unified and ord(k) in h.joyo, "new-form table: %s is not a jōyō KS Hanja" % k)
+            check(kmap[k] == hs, "new-form table: 1234kankan.txt gives %s for %s, expected %s" % (kmap[k], k, hs))
+            for c in hs:
+                check(ord(c) in h.ks_unified, "new-form table: %s for %s is not a KS X 1001 Hanja" % (c, k))
+        doubled = []
+        for k, hs in kmap.items():
+            if len(hs) > 1 and k in hs:
+                others = {r for c in hs if c != k for r in hanja_in_file[c]}
+                if set(hanja_in_file[k]) <= others:
+                    doubled.append(k + hs)
+        check(not doubled, "kanji listed beside other Hanja although it only repeats their readings: "
+              + " ".join(doubled))
+        # The note's table: its Hanja are what the conversion gives, its usual readings are among the readings
+        # the conversion shows, character by character.
+        for ja, ko, reading, example in hanja_table.NOTE_PAIRS:
+            kos = ko.split("/")
+            check(all(c in kmap[ja] for c in kos), "note: %s is not a Hanja of %s" % (ko, ja))
+            for r in (c for c in reading if 0xAC00 <= ord(c) <= 0xD7A3):
+                check(any(r in hanja_in_file[c] for c in kos), "note: %s is not a reading of %s" % (r, ko))
+            for item in example.split("、"):
+                word, rest = item.split("：")
+                hanja_word, hangul = rest.split(" ")
+                check(len(word) == len(hanja_word) == len(hangul), "note: example %r" % item)
+                for w, c, r in zip(word, hanja_word, hangul):
+                    check(c in kmap.get(w, w), "note: %s is not a Hanja of %s in %r" % (c, w, item))
+                    check(r in hanja_in_file[c], "note: %s is not a reading of %s in %r" % (r, c, item))
         joyo = sorted(h.joyo)
         outside_bmp = [chr(c) for c in joyo if c > 0xFFFF]
         missing = [chr(c) for c in joyo if c <= 0xFFFF and chr(c) not in kmap]
@@ -387,7 +416,7 @@ class Generator:
                  % (len(lines), len(kmap), len(h.jis), len(joyo), len(jis_missing)))
         self.log("  jōyō kanji outside the 16-bit range, not representable in the table: " + "".join(outside_bmp))
         self.log("  sources: " + ", ".join("%s %d" % kv for kv in sorted(h.kankan_sources.items())))
-        for k in "学国気体芸弁働画円":
+        for k in "学国気体芸弁働画円万予台":
             self.log("  %s -> %s" % (k, kmap[k]))
 
     def check_books(self):

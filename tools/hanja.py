@@ -119,9 +119,10 @@ class HanjaData:
         ch = chr(k)
         if ch in hanja_table.KANJI_OVERRIDE:
             return [ord(c) for c in hanja_table.KANJI_OVERRIDE[ch]], "hand table"
+        if ch in hanja_table.KS_KANJI_AS_NEW_FORM:
+            return [ord(c) for c in hanja_table.KS_KANJI_AS_NEW_FORM[ch]], "KS X 1001 new form, hand table"
         if k in self.ks_unified:
-            old = [ord(c) for c in hanja_table.OLD_FORM_OF_KS_KANJI.get(ch, "")]
-            return old + [k], "KS X 1001" + (" + hand table" if old else "")
+            return [k], "KS X 1001"
         for name, cands in self._variant_tiers(k):
             hs = []
             for h in cands:

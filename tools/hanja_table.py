@@ -4,21 +4,25 @@ Japanese shinjitai and Korean Hanja are linked mostly through Unihan; these
 tables fill the gaps found by the generator's jōyō check.
 """
 
-# Jōyō kanji whose own glyph is also a KS X 1001 Hanja, but with another
-# meaning; the Japanese word is written in Korea with the old form, which
-# comes first.  The kanji itself follows as the second candidate.
-OLD_FORM_OF_KS_KANJI = {
-    "芸": "藝",   # 芸術 = 藝術 (芸 alone is 운, a herb)
-    "予": "豫",   # 予定 = 豫定
-    "余": "餘",   # 余裕 = 餘裕
-    "欠": "缺",   # 欠席 = 缺席 (欠 alone is 흠)
-    "弁": "辨辯瓣",  # 弁別 = 辨別, 弁論 = 辯論, 花弁 = 花瓣
-    "台": "臺",   # 舞台 = 舞臺
-    "缶": "罐",   # 缶詰 = 罐詰
-    "円": "圓",   # 円 = 圓 (원); 円 alone is read 엔 for the yen
-    "万": "萬",
-    "点": "點",
-    "浜": "濱",
+# Jōyō kanji whose own glyph is also a KS X 1001 Hanja, but which Japanese uses
+# as the new form of other characters: the Hanja that Korean writes for the
+# Japanese words, in order.  The kanji itself stays a candidate only where
+# Korean uses that character in the same sense and it adds a reading of its
+# own; where it would only repeat a reading (万 만 = 萬 만) or give the reading
+# of a sense Japanese does not use (芸 운, a herb), it is left out.
+# (Readings and senses: Unihan kHangul, kDefinition, kJapaneseOn, variants.)
+KS_KANJI_AS_NEW_FORM = {
+    "芸": "藝",      # 芸術 = 藝術; 芸 itself is 운 (rue, a herb)
+    "予": "豫",      # 予約 = 豫約; 予 itself is 여 (I; to give)
+    "余": "餘",      # 余裕 = 餘裕; 余 itself is 여 (I), the same reading as 餘
+    "欠": "缺",      # 欠席 = 缺席; 欠 itself is 흠 (to yawn, to owe)
+    "弁": "辨辯瓣",  # 弁別 = 辨別, 弁論 = 辯論, 花弁 = 花瓣; 弁 itself is 변 (a cap), as 辨 and 辯
+    "台": "臺颱",    # 舞台 = 舞臺, 台風 = 颱風 (태풍); 台 itself is 태, which 颱 already gives
+    "缶": "罐",      # 缶詰 = 罐詰; 缶 itself is 부 (an earthen jar)
+    "円": "圓円",    # 円形 = 圓形 (원); the yen is written 円 and read 엔 in Korean too
+    "万": "萬",      # 万一 = 萬一; 万 itself is 만, the same reading as 萬
+    "点": "點",      # 点数 = 點數; 点 itself is 점, the same reading as 點
+    "浜": "濱",      # 海浜 = 海濱; 浜 itself is 빈, the same reading as 濱
 }
 
 # Kanji whose Hanja Unihan does not give (checked: every character on the
@@ -74,26 +78,28 @@ HANJA_KEY_SYLLABLES = (
     "하해햐허혀혜호화회효후훠훼휘휴흐희히"
 )
 
-# Pairs for the kanhanplus.rtf note: Japanese shinjitai, Korean Hanja, Korean word.
+# Pairs for the kanhanplus.rtf note: Japanese shinjitai, Korean Hanja, the usual
+# reading of the Hanja, and a word with its usual reading.  The conversion tab
+# gives every reading of a Hanja (來 → 내래); the note shows the one a word uses.
 NOTE_PAIRS = [
-    ("学", "學", "학", "学生 → 學生 학생"),
-    ("国", "國", "국", "韓国 → 韓國 한국"),
-    ("気", "氣", "기", "気分 → 氣分 기분"),
-    ("会", "會", "회", "会社 → 會社 회사"),
-    ("体", "體", "체", "体育 → 體育 체육"),
-    ("来", "來", "래", "未来 → 未來 미래"),
-    ("読", "讀", "독", "読書 → 讀書 독서"),
-    ("発", "發", "발", "発音 → 發音 발음"),
-    ("広", "廣", "광", "広告 → 廣告 광고"),
-    ("図", "圖", "도", "図書館 → 圖書館 도서관"),
-    ("駅", "驛", "역", "駅 → 驛 역"),
-    ("鉄", "鐵", "철", "地下鉄 → 地下鐵 지하철"),
-    ("楽", "樂", "락/악", "音楽 → 音樂 음악"),
-    ("売", "賣", "매", "売買 → 賣買 매매"),
-    ("万", "萬", "만", "万一 → 萬一 만일"),
-    ("芸", "藝", "예", "芸術 → 藝術 예술"),
-    ("予", "豫", "예", "予約 → 豫約 예약"),
-    ("画", "畵/劃", "화/획", "映画 → 映畵 영화、計画 → 計劃 계획"),
-    ("弁", "辨/辯/瓣", "변/판", "弁護士 → 辯護士 변호사"),
-    ("青", "靑", "청", "青年 → 靑年 청년"),
+    ("学", "學", "학", "学生：學生 학생"),
+    ("国", "國", "국", "韓国：韓國 한국"),
+    ("気", "氣", "기", "気分：氣分 기분"),
+    ("会", "會", "회", "会社：會社 회사"),
+    ("体", "體", "체", "体育：體育 체육"),
+    ("来", "來", "래（語頭 내）", "未来：未來 미래、来日：來日 내일"),
+    ("読", "讀", "독", "読書：讀書 독서"),
+    ("発", "發", "발", "発音：發音 발음"),
+    ("広", "廣", "광", "広告：廣告 광고"),
+    ("図", "圖", "도", "図書館：圖書館 도서관"),
+    ("駅", "驛", "역", "駅：驛 역"),
+    ("鉄", "鐵", "철", "地下鉄：地下鐵 지하철"),
+    ("楽", "樂", "악・락（語頭 낙）", "音楽：音樂 음악、楽園：樂園 낙원"),
+    ("売", "賣", "매", "売買：賣買 매매"),
+    ("万", "萬", "만", "万一：萬一 만일"),
+    ("芸", "藝", "예", "芸術：藝術 예술"),
+    ("予", "豫", "예", "予約：豫約 예약"),
+    ("画", "畵/劃", "화/획", "映画：映畵 영화、計画：計劃 계획"),
+    ("弁", "辨/辯/瓣", "변/판", "弁護士：辯護士 변호사"),
+    ("青", "靑", "청", "青年：靑年 청년"),
 ]

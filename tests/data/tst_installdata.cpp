@@ -39,8 +39,8 @@ private Q_SLOTS:
     void everyHanjaHasItsPairFile();
     void everyKeySyllableHasItsPairFile();
     void joyoKanjiHaveHanja();
-    void commonPairs_data();
-    void commonPairs();
+    void commonWords_data();
+    void commonWords();
     void notesAreReadableRtf();
     void groupNames();
     void helpPagesLinkToExistingFiles();
@@ -164,24 +164,53 @@ void TestInstallData::joyoKanjiHaveHanja() {
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
 }
 
-void TestInstallData::commonPairs_data() {
+void TestInstallData::commonWords_data() {
     QTest::addColumn<QString>("kanji");
+    QTest::addColumn<QString>("hanja");
     QTest::addColumn<QString>("hangul");
-    QTest::newRow("学生") << u"学生"_s << u"학생"_s;
-    QTest::newRow("国語") << u"国語"_s << u"국어"_s;
-    QTest::newRow("気分") << u"気分"_s << u"기분"_s;
-    QTest::newRow("韓国") << u"韓国"_s << u"한국"_s;
+    // One Hanja with one reading per kanji.
+    QTest::newRow("学校") << u"学校"_s << u"學校"_s << u"학교"_s;
+    QTest::newRow("日本") << u"日本"_s << u"日本"_s << u"일본"_s;
+    QTest::newRow("大学") << u"大学"_s << u"大學"_s << u"대학"_s;
+    QTest::newRow("先生") << u"先生"_s << u"先生"_s << u"선생"_s;
+    QTest::newRow("電話") << u"電話"_s << u"電話"_s << u"전화"_s;
+    QTest::newRow("韓国") << u"韓国"_s << u"韓國"_s << u"한국"_s;
+    QTest::newRow("気分") << u"気分"_s << u"氣分"_s << u"기분"_s;
+    // Kanji that are KS X 1001 Hanja themselves but stand for another Hanja in Japanese: only the Hanja
+    // Korean writes, so the reading is not doubled.
+    QTest::newRow("万一") << u"万一"_s << u"萬一"_s << u"만일"_s;
+    QTest::newRow("予約") << u"予約"_s << u"豫約"_s << u"예약"_s;
+    QTest::newRow("余裕") << u"余裕"_s << u"餘裕"_s << u"여유"_s;
+    QTest::newRow("芸術") << u"芸術"_s << u"藝術"_s << u"예술"_s;
+    QTest::newRow("欠席") << u"欠席"_s << u"缺席"_s << u"결석"_s;
+    QTest::newRow("缶詰") << u"缶詰"_s << u"罐詰"_s << u"관힐"_s;
+    QTest::newRow("横浜") << u"横浜"_s << u"橫濱"_s << u"횡빈"_s;
+    // Several Hanja for one kanji: between parentheses, their readings one after the other.
+    QTest::newRow("円") << u"円"_s << u"(圓円)"_s << u"(원엔)"_s;
+    QTest::newRow("台風") << u"台風"_s << u"(臺颱)風"_s << u"(대태)풍"_s;
+    QTest::newRow("映画") << u"映画"_s << u"映(畵劃)"_s << u"영(화획)"_s;
+    QTest::newRow("弁護士") << u"弁護士"_s << u"(辨辯瓣)護士"_s << u"(변변판)호사"_s;
+    // A Hanja with several readings gives all of them, in the order of hankan.txt, with no separator.
+    QTest::newRow("銀行") << u"銀行"_s << u"銀行"_s << u"은항행"_s;
+    QTest::newRow("未来") << u"未来"_s << u"未來"_s << u"미내래"_s;
+    QTest::newRow("来日") << u"来日"_s << u"來日"_s << u"내래일"_s;
+    QTest::newRow("音楽") << u"音楽"_s << u"音樂"_s << u"음낙락악요"_s;
+    QTest::newRow("料理") << u"料理"_s << u"料理"_s << u"료요리이"_s;
+    // A kanji made in Japan takes the Hanja of the same meaning; kana pass through both steps.
+    QTest::newRow("働く") << u"働く"_s << u"動く"_s << u"동く"_s;
 }
 
-void TestInstallData::commonPairs() {
+void TestInstallData::commonWords() {
     QFETCH(QString, kanji);
+    QFETCH(QString, hanja);
     QFETCH(QString, hangul);
     const auto kanjiTable = ReadKanjiTable(kTbl);
     const auto readings = ReadHanjaReadingTable(kTbl);
     QVERIFY(kanjiTable && readings);
-    // Several readings of a Hanja come out one after the other; the first is the common one.
-    const QString converted = HanjaToHangul(KanjiToHanja(kanji, *kanjiTable), *readings);
-    QVERIFY2(converted.startsWith(hangul.left(1)) && converted.contains(hangul.right(1)), qPrintable(converted));
+    // The installation's tables give exactly these outputs; a change of the data shows here.
+    const QString converted = KanjiToHanja(kanji, *kanjiTable);
+    QCOMPARE(converted, hanja);
+    QCOMPARE(HanjaToHangul(converted, *readings), hangul);
 }
 
 void TestInstallData::notesAreReadableRtf() {
