@@ -45,9 +45,9 @@ struct Fixture {
         QList<QStringList> words;
         words.reserve(BigBookWords);
         for (int i = 0; i < BigBookWords; ++i)
-            words.append({u"단어"_s + QString::number(i), u"tan.ʌ.%1"_s.arg(i), u"タンオ"_s, u"単語の意味 "_s + QString::number(i),
-                          (i % 5) ? QString() : u"備考の一行目#$0D二行目"_s, (i % 7) ? QString() : u"w%1.mp3"_s.arg(i),
-                          (i % 3) ? QString() : u"#0000FF"_s});
+            words.append({u"단어"_s + QString::number(i), u"tan.ʌ.%1"_s.arg(i), u"タンオ"_s,
+                          u"単語の意味 "_s + QString::number(i), (i % 5) ? QString() : u"備考の一行目#$0D二行目"_s,
+                          (i % 7) ? QString() : u"w%1.mp3"_s.arg(i), (i % 3) ? QString() : u"#0000FF"_s});
         writeBook(bigFolder, u"big.utx"_s, u"大きな単語帳"_s, u"その他"_s, words);
         // 1,000 books of 40 words each, in a handful of groups.
         QList<QStringList> some(words.mid(0, 40));

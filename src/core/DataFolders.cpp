@@ -17,7 +17,9 @@ namespace {
 const QString kVendorApp = QStringLiteral("/Quillmoor/Varnix");
 } // namespace
 
-QString GetDocumentsFolder(const Platform &platform) { return platform.documentsFolder(); }
+QString GetDocumentsFolder(const Platform &platform) {
+    return platform.documentsFolder();
+}
 
 void InitDataFolders(DataFolders &f, Platform &platform) {
     const QString appData = platform.applicationDataFolder();

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-QString ProgramVersionText() { return QStringLiteral(VARNIX_VERSION_TEXT); }
+QString ProgramVersionText() {
+    return QStringLiteral(VARNIX_VERSION_TEXT);
+}
 
 namespace {
 
@@ -152,7 +154,9 @@ QHash<QString, QString> settingValues(const QStringList &lines) {
 }
 } // namespace
 
-QString ReadSettingValue(const QStringList &lines, const QString &key) { return settingValues(lines).value(key); }
+QString ReadSettingValue(const QStringList &lines, const QString &key) {
+    return settingValues(lines).value(key);
+}
 
 void ApplySettingLines(Settings &s, const QStringList &lines) {
     // The file is split once, not once per key.
@@ -176,12 +180,8 @@ void ApplySettingLines(Settings &s, const QStringList &lines) {
                 } else {
                     const auto parsed = parseInt(value);
                     switch (key.kind) {
-                    case Special::MainWidth:
-                        s.MainRight = s.MainLeft + parsed.value_or(-100);
-                        break;
-                    case Special::MainHeight:
-                        s.MainBottom = s.MainTop + parsed.value_or(-100);
-                        break;
+                    case Special::MainWidth: s.MainRight = s.MainLeft + parsed.value_or(-100); break;
+                    case Special::MainHeight: s.MainBottom = s.MainTop + parsed.value_or(-100); break;
                     case Special::ColumnWidth:
                         if (parsed)
                             s.LVColWidth[size_t(key.column)] = *parsed;
@@ -221,12 +221,9 @@ QStringList SettingLines(const Settings &s) {
                     return quoted(s.*key.field);
                 } else {
                     switch (key.kind) {
-                    case Special::MainWidth:
-                        return QString::number(s.MainRight - s.MainLeft);
-                    case Special::MainHeight:
-                        return QString::number(s.MainBottom - s.MainTop);
-                    case Special::ColumnWidth:
-                        return QString::number(s.LVColWidth[size_t(key.column)]);
+                    case Special::MainWidth: return QString::number(s.MainRight - s.MainLeft);
+                    case Special::MainHeight: return QString::number(s.MainBottom - s.MainTop);
+                    case Special::ColumnWidth: return QString::number(s.LVColWidth[size_t(key.column)]);
                     }
                     return QString();
                 }

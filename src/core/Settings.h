@@ -6,8 +6,8 @@
 #include "core/ULib.h"
 
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 
@@ -58,13 +58,13 @@ struct Settings {
     int TnJpFontSize = 12;
 
     // Colours (colour values, R + 256·G + 65536·B).
-    ColorValue HanColor = 0xCCCCFF;  // #FFCCCC
-    ColorValue FstColor = 0xFFCC00;  // #00CCFF
-    ColorValue SndColor = 0xC080FF;  // #FF80C0
-    ColorValue MsImeBg = 0xD5D577;   // #77D5D5
-    ColorValue IpaBg = 0xFFBF00;     // #00BFFF
-    ColorValue CandBg = 0xC0FFF8;    // #F8FFC0
-    ColorValue BandBg = 0xF5DEC9;    // #C9DEF5
+    ColorValue HanColor = 0xCCCCFF; // #FFCCCC
+    ColorValue FstColor = 0xFFCC00; // #00CCFF
+    ColorValue SndColor = 0xC080FF; // #FF80C0
+    ColorValue MsImeBg = 0xD5D577;  // #77D5D5
+    ColorValue IpaBg = 0xFFBF00;    // #00BFFF
+    ColorValue CandBg = 0xC0FFF8;   // #F8FFC0
+    ColorValue BandBg = 0xF5DEC9;   // #C9DEF5
 
     // Files, word books and search.
     QString PhUDBFile = QStringLiteral("DBPhonet.csv");
@@ -92,7 +92,7 @@ struct Settings {
     QString DirectionJaKo = QStringLiteral("日韓");
     int HangulCharset = 129;
     QString KoreanSymbolDatabase = QStringLiteral("DBKorean.csv");
-    QString VersionMarker;        // computed by SetDefaults
+    QString VersionMarker;         // computed by SetDefaults
     QString StartupKeyboardLayout; // recorded by SetDefaults
 
     // How the file was stored when it was read, so that it is written back the same way.

@@ -187,12 +187,9 @@ DecodedText Decode8BitText(const QByteArray &bytes) {
 
 QByteArray Encode8BitText(const QString &text, TextEncoding &encoding) {
     switch (encoding) {
-    case TextEncoding::Utf8:
-        return text.toUtf8();
-    case TextEncoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    case TextEncoding::Utf16LE:
-        return EncodeUtf16LE(text);
+    case TextEncoding::Utf8: return text.toUtf8();
+    case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LE: return EncodeUtf16LE(text);
     case TextEncoding::Utf16BE: {
         QByteArray out("\xFE\xFF");
         for (QChar c : text) {

@@ -1,7 +1,7 @@
 #include "core/ULib.h"
 
-#include "core/TextCodec.h"
 #include "core/SafeFile.h"
+#include "core/TextCodec.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +40,15 @@ QString EscapeLineBreaks(const QString &text) {
     return out;
 }
 
-QString UnescapeLineBreaks(const QString &text) { return replaced(text, u"#$0D"_s, u"\r\n"_s); }
-QString EscapeQuotes(const QString &text) { return replaced(text, u"\""_s, u"#$22"_s); }
-QString UnescapeQuotes(const QString &text) { return replaced(text, u"#$22"_s, u"\""_s); }
+QString UnescapeLineBreaks(const QString &text) {
+    return replaced(text, u"#$0D"_s, u"\r\n"_s);
+}
+QString EscapeQuotes(const QString &text) {
+    return replaced(text, u"\""_s, u"#$22"_s);
+}
+QString UnescapeQuotes(const QString &text) {
+    return replaced(text, u"#$22"_s, u"\""_s);
+}
 
 bool IsHex4(const QString &text) {
     if (text.size() != 4)
@@ -136,20 +142,23 @@ QString RtfUnicodeEscape(const QString &text) {
 QString BuildRtf(int charset, int pointSize, const QString &fontName, const QString &text) {
     int written = 0;
     switch (charset) {
-    case 1: case 129: case 134: case 161: case 162: case 163: case 204: case 222:
-        written = charset;
-        break;
-    default:
-        written = 0;
+    case 1:
+    case 129:
+    case 134:
+    case 161:
+    case 162:
+    case 163:
+    case 204:
+    case 222: written = charset; break;
+    default: written = 0;
     }
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg932\\deff0\\deflang1033\\deflangfe1041{\\fonttbl{\\f0\\fnil\\fcharset")
-           + QString::number(written) + u' ' + fontName
-           + QStringLiteral(";}}\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs") + QString::number(pointSize * 2)
-           + RtfUnicodeEscape(text) + QStringLiteral("\\f1\\par}");
+    return QStringLiteral(
+               "{\\rtf1\\ansi\\ansicpg932\\deff0\\deflang1033\\deflangfe1041{\\fonttbl{\\f0\\fnil\\fcharset") +
+           QString::number(written) + u' ' + fontName + QStringLiteral(";}}\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs") +
+           QString::number(pointSize * 2) + RtfUnicodeEscape(text) + QStringLiteral("\\f1\\par}");
 }
 
-bool SaveWorkRtf(const QString &sysFolder, int charset, int pointSize, const QString &fontName,
-                 const QString &text) {
+bool SaveWorkRtf(const QString &sysFolder, int charset, int pointSize, const QString &fontName, const QString &text) {
     return WriteWorkRtf(sysFolder, BuildRtf(charset, pointSize, fontName, text));
 }
 
@@ -266,7 +275,9 @@ QString TrimBlanks(const QString &text) {
 }
 
 namespace {
-QString cell(const ListRow &row, int column) { return column < row.size() ? row[column] : QString(); }
+QString cell(const ListRow &row, int column) {
+    return column < row.size() ? row[column] : QString();
+}
 
 int ordinal(const QString &a, const QString &b) {
     const int c = QString::compare(a, b, Qt::CaseSensitive);

@@ -19,8 +19,8 @@ QString UnescapeLineBreaks(const QString &text); // "#$0D" -> CR LF
 QString EscapeQuotes(const QString &text);       // '"' -> "#$22"
 QString UnescapeQuotes(const QString &text);     // "#$22" -> '"'
 bool IsHex4(const QString &text);
-int HexToCode(const QString &text);              // 0 unless exactly four characters
-QString DecodeHexEscapes(const QString &text);   // "#$" + 4 hex digits -> that code unit
+int HexToCode(const QString &text);            // 0 unless exactly four characters
+QString DecodeHexEscapes(const QString &text); // "#$" + 4 hex digits -> that code unit
 
 // --- Numeric character references -----------------------------------------------------------------------------
 QString ToHexNcr(const QString &text); // &#xAC00;

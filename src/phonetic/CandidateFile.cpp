@@ -4,7 +4,6 @@
 #include "core/ULib.h"
 #include "phonetic/SymbolDatabase.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -88,27 +87,20 @@ TriggerMode TriggerModeFromText(const QString &modeText) {
 
 QString TriggerModeText(TriggerMode mode) {
     switch (mode) {
-    case TriggerMode::AlphabetLower:
-        return AlphabetLowerText;
-    case TriggerMode::AlphabetUpper:
-        return AlphabetUpperText;
-    case TriggerMode::AlphabetBoth:
-        return AlphabetBothText;
-    case TriggerMode::Other:
-        break;
+    case TriggerMode::AlphabetLower: return AlphabetLowerText;
+    case TriggerMode::AlphabetUpper: return AlphabetUpperText;
+    case TriggerMode::AlphabetBoth: return AlphabetBothText;
+    case TriggerMode::Other: break;
     }
     return QString();
 }
 
 QString TriggerModeCaption(TriggerMode mode) {
     switch (mode) {
-    case TriggerMode::AlphabetLower:
-        return u"アルファベット小文字"_s;
-    case TriggerMode::AlphabetUpper:
-        return u"アルファベット大文字"_s;
+    case TriggerMode::AlphabetLower: return u"アルファベット小文字"_s;
+    case TriggerMode::AlphabetUpper: return u"アルファベット大文字"_s;
     case TriggerMode::AlphabetBoth:
-    case TriggerMode::Other:
-        break;
+    case TriggerMode::Other: break;
     }
     return u"アルファベット両方"_s;
 }
@@ -151,13 +143,10 @@ QString withAsciiCase(const QString &text, bool upper) {
 
 bool ModeOffersKey(const QString &modeText, QChar key) {
     switch (TriggerModeFromText(modeText)) {
-    case TriggerMode::AlphabetLower:
-        return !isAsciiUpper(key);
-    case TriggerMode::AlphabetUpper:
-        return !isAsciiLower(key);
+    case TriggerMode::AlphabetLower: return !isAsciiUpper(key);
+    case TriggerMode::AlphabetUpper: return !isAsciiLower(key);
     case TriggerMode::AlphabetBoth:
-    case TriggerMode::Other:
-        break;
+    case TriggerMode::Other: break;
     }
     return true;
 }

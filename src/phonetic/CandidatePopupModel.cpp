@@ -48,9 +48,7 @@ PopupOutcome CandidatePopupModel::keyPressed(PopupKey key, int digit) {
     PopupOutcome out;
     switch (key) {
     case PopupKey::Backspace:
-    case PopupKey::Escape:
-        out.close = true;
-        break;
+    case PopupKey::Escape: out.close = true; break;
     case PopupKey::Enter:
         // Even an empty slot is inserted: it removes the field's selection.
         out.insert = true;

@@ -1,7 +1,7 @@
 #include "phonetic/PhoneticEngine.h"
 
-#include "core/Settings.h"
 #include "core/SafeFile.h"
+#include "core/Settings.h"
 #include "core/ULib.h"
 #include "phonetic/CandidateFile.h"
 #include "phonetic/SymbolDatabase.h"
@@ -140,14 +140,10 @@ QString PhoneticEngine::SymbolInfoText(int which, QChar character) const {
         if (info.code != character.unicode())
             continue;
         switch (which) {
-        case 0:
-            return info.japaneseName;
-        case 1:
-            return info.englishName;
-        case 2:
-            return info.note;
-        default:
-            return QString();
+        case 0: return info.japaneseName;
+        case 1: return info.englishName;
+        case 2: return info.note;
+        default: return QString();
         }
     }
     return QString();

@@ -3,7 +3,6 @@
 #include "core/SafeFile.h"
 #include "core/ULib.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace varnix {

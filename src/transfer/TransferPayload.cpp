@@ -22,7 +22,9 @@ std::array<TransferModeInfo, 9> TransferModes(const QString &lang) {
     }};
 }
 
-bool IsPhoneticMode(int mode) { return mode / 10 == 1; }
+bool IsPhoneticMode(int mode) {
+    return mode / 10 == 1;
+}
 
 QString TransferModeLabel(int mode, const QString &languageName) {
     for (const TransferModeInfo &info : TransferModes(languageName))
@@ -82,17 +84,16 @@ QString BuildParagraphRtf(int charset, int pointSize, const QString &fontName, c
             body += u"\\par\r\n"_s;
         body += rtfText(lines[i]);
     }
-    return u"{\\rtf1\\ansi\\ansicpg932\\deff0\\deflang1033\\deflangfe1041{\\fonttbl{\\f0\\fnil\\fcharset"_s
-           + QString::number(charset) + u' ' + fontName + u";}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs"_s
-           + QString::number(pointSize * 2) + u' ' + body + u"\r\n}"_s;
+    return u"{\\rtf1\\ansi\\ansicpg932\\deff0\\deflang1033\\deflangfe1041{\\fonttbl{\\f0\\fnil\\fcharset"_s +
+           QString::number(charset) + u' ' + fontName + u";}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs"_s +
+           QString::number(pointSize * 2) + u' ' + body + u"\r\n}"_s;
 }
 
 QString BuildTransferHtml(const QString &fontName, int pointSize, const QString &text) {
     QString body = htmlEscaped(text);
     body.replace(u"\r\n"_s, u"<br>"_s);
-    return u"<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:'"_s
-           + htmlEscaped(fontName) + u"'; font-size:"_s + QString::number(pointSize) + u"pt;\">"_s + body
-           + u"</span></body></html>"_s;
+    return u"<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:'"_s + htmlEscaped(fontName) +
+           u"'; font-size:"_s + QString::number(pointSize) + u"pt;\">"_s + body + u"</span></body></html>"_s;
 }
 
 QString TransferDocument(int mode, const QString &text, const Settings &s) {
@@ -121,13 +122,9 @@ ClipboardContent BuildTransferContent(int mode, const QString &text, const Setti
         break;
     }
     case 3:
-    case 12:
-        content.text = ToHexNcr(text);
-        break;
+    case 12: content.text = ToHexNcr(text); break;
     case 4:
-    case 13:
-        content.text = ToDecNcr(text);
-        break;
+    case 13: content.text = ToDecNcr(text); break;
     default: // 5, 14
         content.text = text;
         break;

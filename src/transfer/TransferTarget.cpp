@@ -59,7 +59,9 @@ void AutoPaste::addView(TargetView *view) {
     }
 }
 
-void AutoPaste::removeView(TargetView *view) { views_.removeAll(view); }
+void AutoPaste::removeView(TargetView *view) {
+    views_.removeAll(view);
+}
 
 void AutoPaste::showAll() {
     for (TargetView *view : std::as_const(views_))

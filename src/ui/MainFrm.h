@@ -2,6 +2,10 @@
 // The main window: the two input areas (phonetic Edit1, Hangul Memo1), the input panels beside them
 // (PageControl2), the word list and word book menu below (PageControl1), the tool bar with the main commands and
 // the transfer controls, the menus, the function keys F1–F9 and the status bar.
+//
+//   MainFrm.cpp          building the window in its creation order, showing and closing it
+//   MainFrmCommands.cpp  menus, tool bar, function keys, the transfer and the target shown in the title
+//   MainFrmInput.cpp     the input areas' events, the font panel and the input modes
 
 #include "phonetic/widgets/UCandFrm.h"
 #include "transfer/TransferTarget.h"
@@ -14,6 +18,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -33,6 +38,9 @@ class TSorel;
 class TPhoneticKeyboard;
 class WidgetPaletteField;
 class TWordBookPane;
+
+// The program's window font: "ＭＳ Ｐゴシック" at 16 pixels (the substitutions map it to an installed Japanese gothic).
+QFont WindowFont(int pixelSize = 16);
 
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
 // left edge is negative (12 pixels from the top, or centred vertically on a screen taller than 768 pixels).
@@ -189,7 +197,7 @@ private:
     TSorel *Sorel1 = nullptr;
     TPhoneticKeyboard *phoneticKeyboard_ = nullptr;
     TWordBookPane *wordBookPane_ = nullptr;
-    CandFrmView candView_{this}; // the candidate popup of the phonetic fields
+    CandFrmView candView_{this};                    // the candidate popup of the phonetic fields
     std::unique_ptr<WidgetPaletteField> memoField_; // host 0: picks go into Memo1
     QLabel *statusPanels_[2] = {nullptr, nullptr};
 

@@ -8,9 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-int BookMenuModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int BookMenuModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
 
-int BookMenuModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int BookMenuModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant BookMenuModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size())
@@ -54,9 +58,10 @@ void BookMenuModel::setSummaries(const QList<WordBookSummary> &summaries, const 
     collator.setCaseSensitivity(Qt::CaseSensitive);
     for (const WordBookSummary &s : summaries) {
         // After the last row whose title does not sort after this one: equal titles keep the listing order.
-        auto at = std::upper_bound(rows_.begin(), rows_.end(), s, [&](const WordBookSummary &a, const WordBookSummary &b) {
-            return collator.compare(a.title, b.title) < 0;
-        });
+        auto at =
+            std::upper_bound(rows_.begin(), rows_.end(), s, [&](const WordBookSummary &a, const WordBookSummary &b) {
+                return collator.compare(a.title, b.title) < 0;
+            });
         rows_.insert(at, s);
     }
     endResetModel();
@@ -79,9 +84,8 @@ void BookMenuModel::sortByColumn(int column, const BookMenuDirections &direction
     QList<int> order(rows_.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return CompareBookItems(keys[a], keys[b], column, directions) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return CompareBookItems(keys[a], keys[b], column, directions) < 0; });
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     QList<int> newRowOf(rows_.size());

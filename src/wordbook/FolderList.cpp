@@ -9,7 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-QString FolderListPath(const DataFolders &folders) { return folders.SysFolder + u"/FolList.txt"_s; }
+QString FolderListPath(const DataFolders &folders) {
+    return folders.SysFolder + u"/FolList.txt"_s;
+}
 
 bool EnsureFolderList(const DataFolders &folders) {
     const QString path = FolderListPath(folders);

@@ -14,9 +14,9 @@ namespace varnix {
 namespace {
 
 bool hasAudioExtension(const QString &fileName) {
-    static const QStringList extensions = {u"mp3"_s, u"wav"_s,  u"ogg"_s, u"oga"_s,  u"opus"_s, u"flac"_s, u"m4a"_s,
-                                           u"aac"_s, u"wma"_s,  u"aif"_s, u"aiff"_s, u"aifc"_s, u"mid"_s,  u"midi"_s,
-                                           u"amr"_s, u"au"_s,   u"snd"_s, u"ape"_s,  u"wv"_s,   u"mka"_s,  u"spx"_s};
+    static const QStringList extensions = {u"mp3"_s, u"wav"_s, u"ogg"_s, u"oga"_s,  u"opus"_s, u"flac"_s, u"m4a"_s,
+                                           u"aac"_s, u"wma"_s, u"aif"_s, u"aiff"_s, u"aifc"_s, u"mid"_s,  u"midi"_s,
+                                           u"amr"_s, u"au"_s,  u"snd"_s, u"ape"_s,  u"wv"_s,   u"mka"_s,  u"spx"_s};
     const qsizetype dot = fileName.lastIndexOf(u'.');
     if (dot < 0)
         return false;
@@ -25,8 +25,8 @@ bool hasAudioExtension(const QString &fileName) {
 
 bool isAudioType(const QMimeType &type) {
     // Containers that the content alone cannot tell from video; the audio extension settles them.
-    static const QStringList containers = {u"application/ogg"_s, u"application/vnd.ms-asf"_s,
-                                           u"video/x-matroska"_s, u"video/mp4"_s};
+    static const QStringList containers = {u"application/ogg"_s, u"application/vnd.ms-asf"_s, u"video/x-matroska"_s,
+                                           u"video/mp4"_s};
     if (!type.isValid())
         return false;
     if (type.name().startsWith(u"audio/"_s) || containers.contains(type.name()))

@@ -33,33 +33,15 @@ bool WordActionStates::enabled(WordAction action) const {
 
 void WordActionStates::set(WordAction action, bool on) {
     switch (action) {
-    case WordAction::RegWord:
-        RegWord = on;
-        break;
-    case WordAction::ModWord:
-        ModWord = on;
-        break;
-    case WordAction::DeleteWB:
-        DeleteWB = on;
-        break;
-    case WordAction::DeleteWord:
-        DeleteWord = on;
-        break;
-    case WordAction::MoveWord:
-        MoveWord = on;
-        break;
-    case WordAction::ChWBProp:
-        ChWBProp = on;
-        break;
-    case WordAction::CloseWB:
-        CloseWB = on;
-        break;
-    case WordAction::JumpWord:
-        JumpWord = on;
-        break;
-    case WordAction::ChColor:
-        ChColor = on;
-        break;
+    case WordAction::RegWord: RegWord = on; break;
+    case WordAction::ModWord: ModWord = on; break;
+    case WordAction::DeleteWB: DeleteWB = on; break;
+    case WordAction::DeleteWord: DeleteWord = on; break;
+    case WordAction::MoveWord: MoveWord = on; break;
+    case WordAction::ChWBProp: ChWBProp = on; break;
+    case WordAction::CloseWB: CloseWB = on; break;
+    case WordAction::JumpWord: JumpWord = on; break;
+    case WordAction::ChColor: ChColor = on; break;
     }
 }
 
@@ -78,7 +60,8 @@ WordActionStates WordActionStates::wordClicked() {
 // --- Messages --------------------------------------------------------------------------------------------------
 
 QString NotAWordBookMessage(const QString &fileName) {
-    return u"「"_s + fileName + u"」は単語帳ファイルではありません。\r\n（3行に満たないファイルは単語帳として開けません）"_s;
+    return u"「"_s + fileName +
+           u"」は単語帳ファイルではありません。\r\n（3行に満たないファイルは単語帳として開けません）"_s;
 }
 
 QString WordBookMissingMessage(const QString &fileName) {
@@ -107,7 +90,9 @@ const QString kBrowsePrompt = u"希望するカレントの単語帳フォルダ
 WordBookController::WordBookController(AppContext &context, WordBookHost &host, WordBookView &view)
     : ctx_(context), host_(host), view_(view), words_(context) {}
 
-bool WordBookController::isBookOpen() const { return ctx_.wordbook.isBookOpen(); }
+bool WordBookController::isBookOpen() const {
+    return ctx_.wordbook.isBookOpen();
+}
 
 void WordBookController::setActionStates(const WordActionStates &states) {
     actions_ = states;
@@ -131,7 +116,9 @@ QString WordBookController::folderStatusText() const {
            QString::number(menu_.totalCount()) + u"]"_s;
 }
 
-void WordBookController::refreshFolderStatus() { host_.setStatusText(1, folderStatusText()); }
+void WordBookController::refreshFolderStatus() {
+    host_.setStatusText(1, folderStatusText());
+}
 
 void WordBookController::SwitchBookFolder(const QString &folder) {
     // A missing folder is still switched to (its menu is empty), so that the folder state stays what the user
@@ -169,7 +156,8 @@ bool WordBookController::OpenWordBook(const QString &fileName) {
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes)) {
         showClosedList();
-        ctx_.platform.showMessage(MessageKind::Warning, u"単語帳ファイル「"_s + fileName + u"」を読み込めませんでした。"_s);
+        ctx_.platform.showMessage(MessageKind::Warning,
+                                  u"単語帳ファイル「"_s + fileName + u"」を読み込めませんでした。"_s);
         return false;
     }
     std::optional<WordBook> book = ParseWordBook(DecodeWordBookText(bytes));
@@ -262,12 +250,13 @@ void WordBookController::DicButtonToggled(bool pressed) {
 
 QStringList WordBookController::FolderMenuEntries() {
     if (!EnsureFolderList(ctx_.folders))
-        ctx_.platform.showMessage(MessageKind::Warning,
-                                  u"フォルダリスト「FolList.txt」を作成できませんでした。"_s);
+        ctx_.platform.showMessage(MessageKind::Warning, u"フォルダリスト「FolList.txt」を作成できませんでした。"_s);
     return FolderListEntries(ctx_.folders);
 }
 
-void WordBookController::FolderMenuChosen(const QString &folder) { SwitchBookFolder(folder); }
+void WordBookController::FolderMenuChosen(const QString &folder) {
+    SwitchBookFolder(folder);
+}
 
 void WordBookController::BrowseBookFolder() {
     const QString folder = ctx_.platform.chooseFolder(kBrowsePrompt, ctx_.folders.CurrentBookFolder);
@@ -331,11 +320,17 @@ void WordBookController::DoorTimerTick() {
 
 // --- Word list -------------------------------------------------------------------------------------------------
 
-void WordBookController::ShowWords(WordBook book) { words_.setBook(std::move(book)); }
+void WordBookController::ShowWords(WordBook book) {
+    words_.setBook(std::move(book));
+}
 
-void WordBookController::ClearWordList() { forgetOpenBook(); }
+void WordBookController::ClearWordList() {
+    forgetOpenBook();
+}
 
-void WordBookController::RenumberWords() { words_.renumber(); }
+void WordBookController::RenumberWords() {
+    words_.renumber();
+}
 
 void WordBookController::ApplyDisplayDirection(bool changed) {
     if (changed) {
@@ -401,11 +396,12 @@ bool WordBookController::PlayWordSound(const QString &soundFile) {
     return true;
 }
 
-void WordBookController::ToggleMediaPlayer() { ctx_.settings.MediaPlayerFlg = !ctx_.settings.MediaPlayerFlg; }
+void WordBookController::ToggleMediaPlayer() {
+    ctx_.settings.MediaPlayerFlg = !ctx_.settings.MediaPlayerFlg;
+}
 
 void WordBookController::WordColumnClicked(int column) {
-    if (!isBookOpen() || column == WordListModel::NumberColumn || column < 0 ||
-        column >= WordListModel::ColorColumn)
+    if (!isBookOpen() || column == WordListModel::NumberColumn || column < 0 || column >= WordListModel::ColorColumn)
         return;
     if (!ctx_.platform.askYesNo(SortQuestion(words_.caption(column))))
         return;
@@ -416,7 +412,9 @@ void WordBookController::WordColumnClicked(int column) {
     writeOpenBook();
 }
 
-bool WordBookController::writeOpenBook() { return WriteWordBook(ctx_, ctx_.wordbook.OpenBook); }
+bool WordBookController::writeOpenBook() {
+    return WriteWordBook(ctx_, ctx_.wordbook.OpenBook);
+}
 
 bool WordBookController::JumpToWord(int number) {
     if (!isBookOpen() || number < 1 || number > ctx_.wordbook.OpenBook.words.size())

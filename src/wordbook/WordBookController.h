@@ -122,8 +122,8 @@ public:
     // The folder menu of "変更": ensures "FolList.txt" and gives its folders.
     QStringList FolderMenuEntries();
     void FolderMenuChosen(const QString &folder);
-    void BrowseBookFolder();  // "参照"
-    void EditFolderList();    // "このメニューを編集する"
+    void BrowseBookFolder(); // "参照"
+    void EditFolderList();   // "このメニューを編集する"
 
     // --- Sliding panel ---------------------------------------------------------------------------------------
     bool doorOpen() const { return doorOpen_; }

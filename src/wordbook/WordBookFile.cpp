@@ -255,8 +255,8 @@ std::optional<WordBookSummary> ParseWordBookSummary(QByteArrayView bytes) {
 }
 
 QString FormatWordLine(const WordEntry &word) {
-    const QString *fields[] = {&word.foreignWord, &word.phoneticSymbols, &word.phoneticKana,
-                               &word.japanese,    &word.note,            &word.soundFile};
+    const QString *fields[] = {&word.foreignWord, &word.phoneticSymbols, &word.phoneticKana, &word.japanese,
+                               &word.note,        &word.soundFile};
     QString line;
     line.reserve(64);
     line += u'"';

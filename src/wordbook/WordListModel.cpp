@@ -14,9 +14,13 @@ int WordListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(ctx_.wordbook.OpenBook.words.size());
 }
 
-int WordListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int WordListModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
-int WordListModel::foreignColumn() const { return ctx_.settings.EiwaFlg ? FirstColumn : FifthColumn; }
+int WordListModel::foreignColumn() const {
+    return ctx_.settings.EiwaFlg ? FirstColumn : FifthColumn;
+}
 
 QString WordListModel::cellText(const WordEntry &w, int row, int column, bool eiwa) {
     switch (column) {

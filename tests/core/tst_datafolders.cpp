@@ -81,8 +81,8 @@ void TestDataFolders::createsFoldersWithParents() {
     TestHome home;
     home.initFolders();
     const DataFolders &f = home.context.folders;
-    for (const QString &folder : {f.SysFolder, f.UserTableFolder, f.UserTextFolder, f.WordBookFolder,
-                                  f.DictionaryFolder})
+    for (const QString &folder :
+         {f.SysFolder, f.UserTableFolder, f.UserTextFolder, f.WordBookFolder, f.DictionaryFolder})
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
     // The installation's folders are never created.
     QVERIFY(!QFileInfo::exists(f.ProgramFolder));
@@ -99,8 +99,8 @@ void TestDataFolders::unwritableFolderWarns() {
         QCOMPARE(m.kind, MessageKind::Warning);
         texts.append(m.text);
     }
-    QCOMPARE(texts, (QStringList{u"ユーザーテキストフォルダが作れませんでした。"_s, u"単語帳フォルダが作れませんでした。"_s,
-                                 u"辞書フォルダが作れませんでした。"_s}));
+    QCOMPARE(texts, (QStringList{u"ユーザーテキストフォルダが作れませんでした。"_s,
+                                 u"単語帳フォルダが作れませんでした。"_s, u"辞書フォルダが作れませんでした。"_s}));
     QVERIFY(QFileInfo(home.context.folders.SysFolder).isDir()); // start-up went on
 }
 
@@ -159,8 +159,8 @@ void TestDataFolders::overwriteRules_data() {
                               << QByteArray("dist-book");
     QTest::newRow("keep tables") << QByteArray("TblOWFlg,0\r\n") << QByteArray("user") << QByteArray("user")
                                  << QByteArray("dist-book");
-    QTest::newRow("no samples") << QByteArray("NoSampleFlg,1\r\n") << QByteArray("user")
-                                << QByteArray("dist-table") << QByteArray("user");
+    QTest::newRow("no samples") << QByteArray("NoSampleFlg,1\r\n") << QByteArray("user") << QByteArray("dist-table")
+                                << QByteArray("user");
 }
 
 void TestDataFolders::overwriteRules() {

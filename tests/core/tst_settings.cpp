@@ -159,18 +159,19 @@ void TestSettings::writtenKeyOrder() {
     for (const QString &line : SettingLines(s))
         keys.append(line.section(u',', 0, 0));
     const QStringList expected = {
-        u"MainLeft"_s, u"MainTop"_s, u"MainWidth"_s, u"MainHeight"_s, u"UnderHeight"_s, u"FontPanelWidth"_s,
-        u"LVLineHeight"_s, u"LVCol1Width"_s, u"LVCol2Width"_s, u"LVCol3Width"_s, u"LVCol4Width"_s,
-        u"LVCol5Width"_s, u"LVCol6Width"_s, u"LVCol7Width"_s, u"TrTimer"_s, u"PaTimer"_s, u"TransMode"_s,
-        u"InputMode"_s, u"FontMode"_s, u"SearchIndex"_s, u"UsrMainFontSize"_s, u"UsrSubFontSize"_s,
-        u"TnMainFontSize"_s, u"TnSubFontSize"_s, u"TnJpFontSize"_s, u"DispMainFSize"_s, u"DispSubFSize"_s,
-        u"BandDev"_s, u"UsrMainFont"_s, u"UsrSubFont"_s, u"LastGroup"_s, u"LastWB"_s, u"PhUDBFile"_s,
-        u"PhCandFile"_s, u"HanColor"_s, u"FstColor"_s, u"SndColor"_s, u"MsImeBg"_s, u"IpaBg"_s, u"CandBg"_s,
-        u"BandBg"_s, u"EiwaFlg"_s, u"AutoPasteFlg"_s, u"TransClearFlg"_s, u"ResetInputFlg"_s,
-        u"UnderStretchFlg"_s, u"ScroBarsFlg"_s, u"WordWrapFlg"_s, u"LastVisibleFlg"_s, u"RegCopyFlg"_s,
-        u"RegClearFlg"_s, u"MediaPlayerFlg"_s, u"PhTriRevFlg"_s, u"PhOneInpFlg"_s, u"SysTblFlg"_s, u"TblOWFlg"_s,
-        u"DicFlg"_s, u"DicSearchFlg"_s, u"NoSampleFlg"_s, u"AutoDoorFlg"_s, u"HalfFlg"_s, u"DispFSizeLockFlg"_s,
-        u"AutoTransFlg"_s};
+        u"MainLeft"_s,        u"MainTop"_s,          u"MainWidth"_s,      u"MainHeight"_s,     u"UnderHeight"_s,
+        u"FontPanelWidth"_s,  u"LVLineHeight"_s,     u"LVCol1Width"_s,    u"LVCol2Width"_s,    u"LVCol3Width"_s,
+        u"LVCol4Width"_s,     u"LVCol5Width"_s,      u"LVCol6Width"_s,    u"LVCol7Width"_s,    u"TrTimer"_s,
+        u"PaTimer"_s,         u"TransMode"_s,        u"InputMode"_s,      u"FontMode"_s,       u"SearchIndex"_s,
+        u"UsrMainFontSize"_s, u"UsrSubFontSize"_s,   u"TnMainFontSize"_s, u"TnSubFontSize"_s,  u"TnJpFontSize"_s,
+        u"DispMainFSize"_s,   u"DispSubFSize"_s,     u"BandDev"_s,        u"UsrMainFont"_s,    u"UsrSubFont"_s,
+        u"LastGroup"_s,       u"LastWB"_s,           u"PhUDBFile"_s,      u"PhCandFile"_s,     u"HanColor"_s,
+        u"FstColor"_s,        u"SndColor"_s,         u"MsImeBg"_s,        u"IpaBg"_s,          u"CandBg"_s,
+        u"BandBg"_s,          u"EiwaFlg"_s,          u"AutoPasteFlg"_s,   u"TransClearFlg"_s,  u"ResetInputFlg"_s,
+        u"UnderStretchFlg"_s, u"ScroBarsFlg"_s,      u"WordWrapFlg"_s,    u"LastVisibleFlg"_s, u"RegCopyFlg"_s,
+        u"RegClearFlg"_s,     u"MediaPlayerFlg"_s,   u"PhTriRevFlg"_s,    u"PhOneInpFlg"_s,    u"SysTblFlg"_s,
+        u"TblOWFlg"_s,        u"DicFlg"_s,           u"DicSearchFlg"_s,   u"NoSampleFlg"_s,    u"AutoDoorFlg"_s,
+        u"HalfFlg"_s,         u"DispFSizeLockFlg"_s, u"AutoTransFlg"_s};
     QCOMPARE(keys, expected);
     const QStringList lines = SettingLines(s);
     QVERIFY(lines.contains(u"UsrSubFont,\"Segoe UI\""_s));

@@ -39,7 +39,9 @@ void TestTextCodec::decode8Bit_data() {
     QTest::newRow("cp932") << QByteArray("\x93\xFA\x96\x7B") << u"日本"_s << TextEncoding::Cp932;
     QTest::newRow("cp932 half-width kana") << QByteArray("\xB1") << u"ｱ"_s << TextEncoding::Cp932;
     // Bytes valid in neither: each undecodable byte becomes U+FFFD, nothing crashes.
-    QTest::newRow("invalid") << QByteArray("a\x80\xFF" "b") << u"a\uFFFD\uFFFDb"_s << TextEncoding::Cp932;
+    QTest::newRow("invalid") << QByteArray("a\x80\xFF"
+                                           "b")
+                             << u"a\uFFFD\uFFFDb"_s << TextEncoding::Cp932;
     QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Utf8;
 }
 

@@ -204,8 +204,7 @@ void TestULib::splitCommaText_data() {
     QTest::newRow("trailing comma") << u"Key,"_s << QStringList{u"Key"_s, QString()};
     QTest::newRow("blank line") << u"   \t "_s << QStringList{};
     QTest::newRow("empty line") << QString() << QStringList{};
-    QTest::newRow("blank separates") << u"UsrSubFont,Segoe UI"_s
-                                     << QStringList{u"UsrSubFont"_s, u"Segoe"_s, u"UI"_s};
+    QTest::newRow("blank separates") << u"UsrSubFont,Segoe UI"_s << QStringList{u"UsrSubFont"_s, u"Segoe"_s, u"UI"_s};
     QTest::newRow("doubled quote") << u"\"say \"\"hi\"\"\""_s << QStringList{u"say \"hi\""_s};
     QTest::newRow("unclosed quote") << u"a,\"bc"_s << QStringList{u"a"_s, u"bc"_s};
     QTest::newRow("text after quote") << u"\"ab\"cd"_s << QStringList{u"ab"_s, u"cd"_s};
@@ -292,10 +291,10 @@ void TestULib::compareBookItems() {
     const BookMenuDirections up{1, 1, 1};
     const ListRow x{u"Zebra"_s, u"a.utx"_s, u"G2"_s, u"3"_s};
     const ListRow y{u"apple"_s, u"B.utx"_s, u"G1"_s, u"10"_s};
-    QVERIFY(CompareBookItems(x, y, 0, up) > 0);                // titles lower-cased
-    QVERIFY(CompareBookItems(x, y, 1, up) > 0);                // 'a' > 'B' ordinally
+    QVERIFY(CompareBookItems(x, y, 0, up) > 0); // titles lower-cased
+    QVERIFY(CompareBookItems(x, y, 1, up) > 0); // 'a' > 'B' ordinally
     QVERIFY(CompareBookItems(x, y, 2, BookMenuDirections{1, 1, -1}) < 0);
-    QCOMPARE(CompareBookItems(x, y, 3, up), 0);                // the count column is never sorted
+    QCOMPARE(CompareBookItems(x, y, 3, up), 0); // the count column is never sorted
 }
 
 QTEST_GUILESS_MAIN(TestULib)

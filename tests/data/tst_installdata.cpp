@@ -23,7 +23,9 @@ namespace {
 const QString kDist = QStringLiteral(VARNIX_DIST_DIR);
 const QString kTbl = kDist + u"/Tbl"_s;
 
-bool isHangulSyllable(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }
+bool isHangulSyllable(QChar c) {
+    return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+}
 bool isHanja(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0x3400 && u <= 0x4DBF);
@@ -259,8 +261,9 @@ void TestInstallData::helpPagesLinkToExistingFiles() {
         QFile page(it.next());
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());
-        QVERIFY2(html.contains(u"charset=\"utf-8\""_s, Qt::CaseInsensitive) || html.contains(u"charset=utf-8"_s,
-                 Qt::CaseInsensitive), qPrintable(page.fileName()));
+        QVERIFY2(html.contains(u"charset=\"utf-8\""_s, Qt::CaseInsensitive) ||
+                     html.contains(u"charset=utf-8"_s, Qt::CaseInsensitive),
+                 qPrintable(page.fileName()));
         auto matches = link.globalMatch(html);
         while (matches.hasNext()) {
             const QString target = matches.next().captured(1);

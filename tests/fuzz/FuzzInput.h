@@ -16,6 +16,8 @@ inline QByteArray bytes(const uint8_t *data, size_t size) {
 }
 
 // The bytes read as an 8-bit text file would be.
-inline QString text(const uint8_t *data, size_t size) { return Decode8BitText(bytes(data, size)).text; }
+inline QString text(const uint8_t *data, size_t size) {
+    return Decode8BitText(bytes(data, size)).text;
+}
 
 } // namespace varnix::fuzz

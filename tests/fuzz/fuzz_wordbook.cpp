@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     if (summary->title != book->title || summary->group != book->group || summary->lineCount < book->words.size())
         std::abort();
-    const std::optional<varnix::WordBook> back = varnix::ParseWordBook(varnix::DecodeWordBookText(EncodeWordBook(*book)));
+    const std::optional<varnix::WordBook> back =
+        varnix::ParseWordBook(varnix::DecodeWordBookText(EncodeWordBook(*book)));
     if (!back || *back != *book)
         std::abort();
     for (const varnix::WordEntry &word : book->words) {

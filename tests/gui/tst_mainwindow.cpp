@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -53,7 +53,9 @@ struct Window {
     }
 };
 
-QString memoSelection(QPlainTextEdit *memo) { return memo->textCursor().selectedText(); }
+QString memoSelection(QPlainTextEdit *memo) {
+    return memo->textCursor().selectedText();
+}
 
 } // namespace
 
@@ -110,8 +112,8 @@ void TestMainWindow::layoutAndStartState() {
     // The lower pane starts at its saved height.
     QCOMPARE(f.lowerPane()->height(), 296);
     // No word book is open: the word actions are disabled.
-    for (const char *name : {"RegWord", "ModWord", "DeleteWB", "DeleteWord", "MoveWord", "ChWBProp", "CloseWB",
-                             "JumpWord", "ChColor"})
+    for (const char *name :
+         {"RegWord", "ModWord", "DeleteWB", "DeleteWord", "MoveWord", "ChWBProp", "CloseWB", "JumpWord", "ChColor"})
         QVERIFY2(!f.action(QString::fromLatin1(name))->isEnabled(), name);
 }
 
@@ -522,8 +524,8 @@ void TestMainWindow::sorelTyping_data() {
     QTest::newRow("다") << QStringList{u"r"_s, u"q"_s, u"2"_s} << u"다"_s;
     // 안녕하세요: ㅇ+ㅏ cell 2 (안), ㄴ+ㅕ cell 7 (녕), ㅎ+ㅏ, ㅅ+ㅔ, ㅇ+ㅛ.
     QTest::newRow("안녕하세요") << QStringList{u"a"_s, u"q"_s, u"4"_s, u"e"_s, u"u"_s, u"9"_s, u"k"_s, u"q"_s,
-                                           u"2"_s, u"p"_s, u"y"_s, u"2"_s, u"a"_s, u"s"_s, u"2"_s}
-                             << u"안녕하세요"_s;
+                                               u"2"_s, u"p"_s, u"y"_s, u"2"_s, u"a"_s, u"s"_s, u"2"_s}
+                                << u"안녕하세요"_s;
     // The same vowel again needs only the initial and the digit; the same syllable again only the digit.
     QTest::newRow("가나나") << QStringList{u"q"_s, u"q"_s, u"2"_s, u"e"_s, u"2"_s, u"2"_s} << u"가나나"_s;
     // Shift with a digit reaches the lower row: 값 is the tenth syllable of ㄱ+ㅏ, 갛 the eighteenth.

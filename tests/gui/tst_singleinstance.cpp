@@ -56,7 +56,9 @@ bool TestSingleInstance::waitForLock(int milliseconds) {
     return false;
 }
 
-void TestSingleInstance::init() { QVERIFY(home_.isValid()); }
+void TestSingleInstance::init() {
+    QVERIFY(home_.isValid());
+}
 
 void TestSingleInstance::cleanup() {
     for (QProcess *p : running_) {

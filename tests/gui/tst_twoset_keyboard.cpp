@@ -93,18 +93,10 @@ void TestTwoSetKeyboard::layers() {
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const bool capsOn = capsStates.at(i) == u'1';
         switch (steps.at(i).unicode()) {
-        case u'S':
-            keyboard.hostKeyDown(Qt::Key_Shift, capsOn);
-            break;
-        case u's':
-            keyboard.hostKeyUp(Qt::Key_Shift, capsOn);
-            break;
-        case u'C':
-            keyboard.hostKeyDown(Qt::Key_CapsLock, capsOn);
-            break;
-        case u'c':
-            keyboard.hostKeyUp(Qt::Key_CapsLock, capsOn);
-            break;
+        case u'S': keyboard.hostKeyDown(Qt::Key_Shift, capsOn); break;
+        case u's': keyboard.hostKeyUp(Qt::Key_Shift, capsOn); break;
+        case u'C': keyboard.hostKeyDown(Qt::Key_CapsLock, capsOn); break;
+        case u'c': keyboard.hostKeyUp(Qt::Key_CapsLock, capsOn); break;
         }
     }
     QCOMPARE(rowOneCharacters(keyboard), rowOne);

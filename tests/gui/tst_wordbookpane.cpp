@@ -79,7 +79,8 @@ void TestWordBookPane::menuGroupsAndSorts() {
     PaneFixture f;
     QVERIFY(writeBook(f.books(), u"b.utx"_s, u"b"_s, u"その他"_s, {simpleWord(u"x"_s, u"y"_s)}));
     QVERIFY(writeBook(f.books(), u"a.utx"_s, u"a"_s, u"あいさつ"_s, {}));
-    QVERIFY(writeBook(f.books(), u"c.utx"_s, u"C"_s, u"その他"_s, {simpleWord(u"x"_s, u"y"_s), simpleWord(u"z"_s, u"w"_s)}));
+    QVERIFY(writeBook(f.books(), u"c.utx"_s, u"C"_s, u"その他"_s,
+                      {simpleWord(u"x"_s, u"y"_s), simpleWord(u"z"_s, u"w"_s)}));
     f.build();
     QVERIFY(f.show());
     QCOMPARE(f.menuColumn(2), (QStringList{u"あいさつ"_s, u"その他"_s, u"その他"_s}));
@@ -435,7 +436,8 @@ void TestWordBookPane::doubleClick_data() {
     const QString two = u"안녕\r\n하세요"_s;
     QTest::newRow("ResetInputFlg off: inserted at the carets")
         << false << u"an.njʌŋ"_s
-        << QList<Put>{{u"phonetic"_s, u"an.njʌŋ"_s, P::InsertAtCaret, false}, {u"hangul"_s, two, P::InsertAtCaret, true}};
+        << QList<Put>{{u"phonetic"_s, u"an.njʌŋ"_s, P::InsertAtCaret, false},
+                      {u"hangul"_s, two, P::InsertAtCaret, true}};
     QTest::newRow("ResetInputFlg on: both areas replaced")
         << true << u"an.njʌŋ"_s
         << QList<Put>{{u"phonetic"_s, u"an.njʌŋ"_s, P::ReplaceAll, true}, {u"hangul"_s, two, P::ReplaceAll, true}};
@@ -448,8 +450,9 @@ void TestWordBookPane::doubleClick() {
     QFETCH(QList<RecordingHost::Put>, expected);
     PaneFixture f;
     f.ctx().settings.ResetInputFlg = reset;
-    QVERIFY(writeBook(f.books(), u"b.utx"_s, u"b"_s, QString(),
-                      {simpleWord(u"x"_s, u"y"_s), simpleWord(u"안녕#$0D하세요"_s, u"こんにちは"_s, QString(), phonetic)}));
+    QVERIFY(
+        writeBook(f.books(), u"b.utx"_s, u"b"_s, QString(),
+                  {simpleWord(u"x"_s, u"y"_s), simpleWord(u"안녕#$0D하세요"_s, u"こんにちは"_s, QString(), phonetic)}));
     f.build();
     QVERIFY(f.show());
     QVERIFY(f.openByMenu(u"b.utx"_s));
@@ -466,7 +469,7 @@ void TestWordBookPane::soundFiles_data() {
     QTest::addColumn<bool>("mediaPlayer");
     QTest::addColumn<QString>("soundFolder"); // "" the book's folder, "snd" a folder of its own
     QTest::addColumn<QString>("soundFile");
-    QTest::addColumn<QString>("opened");      // relative to the home, "" when nothing is opened
+    QTest::addColumn<QString>("opened"); // relative to the home, "" when nothing is opened
     QTest::addColumn<QString>("lastPlayed");
     QTest::addColumn<bool>("opens");      // whether an application takes the file
     QTest::addColumn<QString>("warning"); // the beginning of the one warning, "" when none
@@ -864,8 +867,8 @@ void TestWordBookPane::scrollsAHundredThousandWords() {
     QList<QStringList> many;
     many.reserve(100000);
     for (int i = 0; i < 100000; ++i)
-        many.append({u"단어"_s + QString::number(i), u"tan.ʌ"_s, u"タノ"_s, u"単語"_s + QString::number(i),
-                     u"備考"_s, QString(), (i % 3) ? QString() : u"#0000FF"_s});
+        many.append({u"단어"_s + QString::number(i), u"tan.ʌ"_s, u"タノ"_s, u"単語"_s + QString::number(i), u"備考"_s,
+                     QString(), (i % 3) ? QString() : u"#0000FF"_s});
     QVERIFY(writeBook(f.books(), u"big.utx"_s, u"big"_s, QString(), many));
     f.build();
     QVERIFY(f.show());

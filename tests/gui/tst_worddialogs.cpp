@@ -215,7 +215,8 @@ void TestWordDialogs::colour() {
         dialog.NewEdit->setText(typed);
     }
     if (!pick.isEmpty())
-        QCOMPARE(dialog.NewLabel->palette().color(QPalette::WindowText), QColor(expected.isEmpty() ? u"#000000"_s : expected));
+        QCOMPARE(dialog.NewLabel->palette().color(QPalette::WindowText),
+                 QColor(expected.isEmpty() ? u"#000000"_s : expected));
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted)); // closes in every case
     QCOMPARE(f.ctx().wordbook.OpenBook.words.at(1).textColor, expected);

@@ -353,27 +353,13 @@ void TestPhoneticEngine::popupKeys() {
     for (QChar k : keys) {
         PopupOutcome out;
         switch (k.unicode()) {
-        case u'>':
-            out = model.keyPressed(PopupKey::Right);
-            break;
-        case u'<':
-            out = model.keyPressed(PopupKey::Left);
-            break;
-        case u'_':
-            out = model.keyPressed(PopupKey::Space);
-            break;
-        case u'E':
-            out = model.keyPressed(PopupKey::Enter);
-            break;
-        case u'X':
-            out = model.keyPressed(PopupKey::Escape);
-            break;
-        case u'B':
-            out = model.keyPressed(PopupKey::Backspace);
-            break;
-        default:
-            out = model.keyPressed(PopupKey::Digit, k.digitValue());
-            break;
+        case u'>': out = model.keyPressed(PopupKey::Right); break;
+        case u'<': out = model.keyPressed(PopupKey::Left); break;
+        case u'_': out = model.keyPressed(PopupKey::Space); break;
+        case u'E': out = model.keyPressed(PopupKey::Enter); break;
+        case u'X': out = model.keyPressed(PopupKey::Escape); break;
+        case u'B': out = model.keyPressed(PopupKey::Backspace); break;
+        default: out = model.keyPressed(PopupKey::Digit, k.digitValue()); break;
         }
         if (out.insert)
             got = out.text;

@@ -30,8 +30,8 @@ public:
     QHash<QObject *, ImeMode> imeModes;
     int compositionCommits = 0; // commitComposition calls
 
-    QSet<int> heldKeys;    // virtual keys held down
-    QSet<int> toggledKeys; // virtual keys toggled on (Caps Lock)
+    QSet<int> heldKeys;       // virtual keys held down
+    QSet<int> toggledKeys;    // virtual keys toggled on (Caps Lock)
     int currentKeyDigit = -1; // the main-row digit of the key being pressed now
 
     QRect caret;
@@ -41,7 +41,7 @@ public:
     WindowHandle foreground = 0;
     QHash<WindowHandle, QString> titles;
     QSet<WindowHandle> desktopWindows;
-    QSet<WindowHandle> raisable; // windows that can be brought forward; others fail
+    QSet<WindowHandle> raisable;  // windows that can be brought forward; others fail
     bool raiseTakesEffect = true; // false: the raise reports success but the window stays behind
     QList<WindowHandle> raised;
     QList<std::pair<int, bool>> sentKeys;
@@ -61,7 +61,7 @@ public:
     std::deque<QString> saveFileAnswers;
     std::deque<std::optional<quint32>> colorAnswers;
     std::deque<FontSpec> fontAnswers; // a font with an empty family answers "cancel"
-    std::deque<bool> yesNoAnswers; // an empty queue answers いいえ
+    std::deque<bool> yesNoAnswers;    // an empty queue answers いいえ
 
     struct Message {
         MessageKind kind;

@@ -1,8 +1,8 @@
 // Which window becomes the transfer target, what the title and indicator show, and the paste that follows a
 // transfer — driven through a FakePlatform.
 
-#include "transfer/TransferTarget.h"
 #include "tests/support/TestFolders.h"
+#include "transfer/TransferTarget.h"
 
 #include <QtTest>
 

@@ -65,7 +65,8 @@ struct PaneFixture {
 
     void clickHeader(QTableView *view, int column) {
         QHeaderView *header = view->horizontalHeader();
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     void clickRow(QTableView *view, int row) {

@@ -51,8 +51,8 @@ inline QString wordLine(const QStringList &fields) {
 // A word book file of a header and word lines (each given as its seven file fields), CR LF after every line.
 inline bool writeBook(const QString &folder, const QString &fileName, const QString &title, const QString &group,
                       const QList<QStringList> &words, const QString &soundFolder = QString()) {
-    QString text = title + QStringLiteral("\r\n") + group + QStringLiteral("\r\n") + soundFolder +
-                   QStringLiteral("\r\n");
+    QString text =
+        title + QStringLiteral("\r\n") + group + QStringLiteral("\r\n") + soundFolder + QStringLiteral("\r\n");
     for (const QStringList &w : words)
         text += wordLine(w) + QStringLiteral("\r\n");
     QDir().mkpath(folder);

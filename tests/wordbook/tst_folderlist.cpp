@@ -35,12 +35,12 @@ void TestFolderList::browseRule_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("new folder into two lines") << QStringList{u"/a"_s, u"/b"_s} << u"/c"_s
-                                               << QStringList{u"/c"_s, u"/a"_s, u"/b"_s};
-    QTest::newRow("ten lines: the tenth drops out") << numbered(10) << u"/new"_s
-                                                    << (QStringList{u"/new"_s} + numbered(9));
-    QTest::newRow("fifteen lines: the new one and nine old") << numbered(15) << u"/new"_s
-                                                             << (QStringList{u"/new"_s} + numbered(9));
+    QTest::newRow("new folder into two lines")
+        << QStringList{u"/a"_s, u"/b"_s} << u"/c"_s << QStringList{u"/c"_s, u"/a"_s, u"/b"_s};
+    QTest::newRow("ten lines: the tenth drops out")
+        << numbered(10) << u"/new"_s << (QStringList{u"/new"_s} + numbered(9));
+    QTest::newRow("fifteen lines: the new one and nine old")
+        << numbered(15) << u"/new"_s << (QStringList{u"/new"_s} + numbered(9));
     QTest::newRow("already there: unchanged") << numbered(15) << u"/f12"_s << numbered(15);
     QTest::newRow("exact comparison") << QStringList{u"/a/"_s} << u"/a"_s << QStringList{u"/a"_s, u"/a/"_s};
     QTest::newRow("empty file") << QStringList{} << u"/a"_s << QStringList{u"/a"_s};
@@ -70,7 +70,8 @@ void TestFolderList::createdWithDefaults() {
     const DataFolders &f = home.context.folders;
     QVERIFY(FolderListEntries(f).isEmpty());
     QVERIFY(EnsureFolderList(f));
-    QCOMPARE(readBytes(FolderListPath(f)), (f.WordBookFolder + u"\r\n"_s + f.CurrentDictionaryFolder + u"\r\n"_s).toUtf8());
+    QCOMPARE(readBytes(FolderListPath(f)),
+             (f.WordBookFolder + u"\r\n"_s + f.CurrentDictionaryFolder + u"\r\n"_s).toUtf8());
     QCOMPARE(FolderListEntries(f), (QStringList{f.WordBookFolder, f.CurrentDictionaryFolder}));
     // An existing file is left as it is; blank lines are not offered.
     QVERIFY(writeBytes(FolderListPath(f), "/x\r\n\r\n  \r\n/y\r\n"));

@@ -62,7 +62,8 @@ void TestSoundFiles::playable_data() {
     QTest::newRow("wav") << u"d.wav"_s << riff << true << true;
     QTest::newRow("ogg") << u"e.ogg"_s << QByteArray("OggS\x00\x02", 6) << true << true;
     QTest::newRow("script named mp3") << u"f.mp3"_s << script << false << false;
-    QTest::newRow("desktop entry named mp3") << u"g.mp3"_s << QByteArray("[Desktop Entry]\nExec=xterm\n") << false << false;
+    QTest::newRow("desktop entry named mp3")
+        << u"g.mp3"_s << QByteArray("[Desktop Entry]\nExec=xterm\n") << false << false;
     QTest::newRow("shell script") << u"h.sh"_s << script << false << false;
     QTest::newRow("desktop entry") << u"i.desktop"_s << QByteArray("[Desktop Entry]\nExec=xterm\n") << false << false;
     QTest::newRow("mp3 content with another extension") << u"j.exe"_s << id3 << false << true;

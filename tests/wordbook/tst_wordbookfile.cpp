@@ -48,7 +48,8 @@ void TestWordBookFile::read_data() {
     QTest::addColumn<int>("menuCount");
 
     QTest::newRow("the example line")
-        << header + u"\"안녕하세요\",\"\",\"アンニョンハセヨ\",\"こんにちは\",\"丁寧な挨拶#$0D朝でも夜でも\",\"\",\"#FF0000\"\r\n"_s
+        << header +
+               u"\"안녕하세요\",\"\",\"アンニョンハセヨ\",\"こんにちは\",\"丁寧な挨拶#$0D朝でも夜でも\",\"\",\"#FF0000\"\r\n"_s
         << true << QStringList{u"안녕하세요||アンニョンハセヨ|こんにちは|丁寧な挨拶#$0D朝でも夜でも||#FF0000"_s} << 1;
     QTest::newRow("quote escape in fields 1 to 6")
         << header + u"\"a#$22\",\"b\",\"c\",\"彼は#$22はい#$22と言った\",\"e\",\"#$22f\",\"\"\r\n"_s << true
@@ -79,15 +80,15 @@ void TestWordBookFile::read_data() {
         << header + u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\"\r\n"_s << true << QStringList{} << 1;
     QTest::newRow("comma at the end gives an empty seventh field")
         << header + u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\r\n"_s << true << QStringList{u"a|b|c|d|e|f|"_s} << 1;
-    QTest::newRow("blanks between fields") << header + u" \"a\" , \"b c\",\"\",\"\",\"\",\"\",\"\"\r\n"_s << true
-                                           << QStringList{u"a|b c|||||"_s} << 1;
+    QTest::newRow("blanks between fields")
+        << header + u" \"a\" , \"b c\",\"\",\"\",\"\",\"\",\"\"\r\n"_s << true << QStringList{u"a|b c|||||"_s} << 1;
     QTest::newRow("text after a closing quote starts a new field")
         << header + u"\"a\"x,\"\",\"\",\"\",\"\",\"\"\r\n"_s << true << QStringList{u"a|x|||||"_s} << 1;
-    QTest::newRow("a NUL ends the text")
-        << header + u"\"a\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_s + QChar(u'\0') + u"\"b\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_s
-        << true << QStringList{u"a||||||"_s} << 1;
-    QTest::newRow("a NUL inside the header") << u"t\r\ng"_s + QChar(u'\0') + u"\r\n\r\n"_s << false << QStringList{}
-                                             << -1;
+    QTest::newRow("a NUL ends the text") << header + u"\"a\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_s + QChar(u'\0') +
+                                                u"\"b\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_s
+                                         << true << QStringList{u"a||||||"_s} << 1;
+    QTest::newRow("a NUL inside the header")
+        << u"t\r\ng"_s + QChar(u'\0') + u"\r\n\r\n"_s << false << QStringList{} << -1;
 }
 
 void TestWordBookFile::read() {
@@ -134,8 +135,8 @@ void TestWordBookFile::bytesWithoutMarkAndOtherEncodings_data() {
     QTest::newRow("UTF-16 without the mark") << utf16le(text, false) << 1;
     QTest::newRow("UTF-8") << text.toUtf8() << -1;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << -1;
-    QTest::newRow("code page 932") << CodePage::encode(932, u"題\r\n組\r\n\r\n\"か\",\"\",\"\",\"か\",\"\",\"\",\"\"\r\n"_s).value()
-                                   << -1;
+    QTest::newRow("code page 932")
+        << CodePage::encode(932, u"題\r\n組\r\n\r\n\"か\",\"\",\"\",\"か\",\"\",\"\",\"\"\r\n"_s).value() << -1;
     QTest::newRow("odd number of bytes") << utf16le(text) + QByteArray("x") << 1;
     QTest::newRow("empty file") << QByteArray() << -1;
     QTest::newRow("only the mark") << QByteArray("\xFF\xFE") << -1;
@@ -164,13 +165,14 @@ void TestWordBookFile::writesTheFormat() {
     book.title = u"あいさつ"_s;
     book.group = QString();
     book.soundFolder = u"/snd"_s;
-    book.words.append({u"안녕하세요"_s, QString(), u"アンニョンハセヨ"_s, u"こんにちは"_s, u"丁寧な挨拶#$0D朝でも夜でも"_s,
-                       QString(), u"#FF0000"_s});
+    book.words.append({u"안녕하세요"_s, QString(), u"アンニョンハセヨ"_s, u"こんにちは"_s,
+                       u"丁寧な挨拶#$0D朝でも夜でも"_s, QString(), u"#FF0000"_s});
     book.words.append({u"a"_s, u"b"_s, u"c"_s, u"彼は\"はい\"と言った"_s, u"e"_s, u"f.mp3"_s, QString()});
     const QByteArray bytes = EncodeWordBook(book);
-    const QString expected = u"あいさつ\r\n\r\n/snd\r\n"
-                             u"\"안녕하세요\",\"\",\"アンニョンハセヨ\",\"こんにちは\",\"丁寧な挨拶#$0D朝でも夜でも\",\"\",\"#FF0000\"\r\n"
-                             u"\"a\",\"b\",\"c\",\"彼は#$22はい#$22と言った\",\"e\",\"f.mp3\",\"\"\r\n"_s;
+    const QString expected =
+        u"あいさつ\r\n\r\n/snd\r\n"
+        u"\"안녕하세요\",\"\",\"アンニョンハセヨ\",\"こんにちは\",\"丁寧な挨拶#$0D朝でも夜でも\",\"\",\"#FF0000\"\r\n"
+        u"\"a\",\"b\",\"c\",\"彼は#$22はい#$22と言った\",\"e\",\"f.mp3\",\"\"\r\n"_s;
     QCOMPARE(bytes, utf16le(expected));
 }
 
@@ -180,8 +182,8 @@ void TestWordBookFile::roundTripOfEveryField() {
     book.title = u"Title, with \"quotes\" and blanks "_s;
     book.group = u" その他"_s;
     book.soundFolder = u"C:\\sounds"_s;
-    book.words.append({u"안녕#$0D하세요"_s, u"an.njʌŋ"_s, u"アンニョン"_s, u"\"はい\""_s, u"a, b, c"_s, u"s.mp3"_s,
-                       u"#00FF00"_s});
+    book.words.append(
+        {u"안녕#$0D하세요"_s, u"an.njʌŋ"_s, u"アンニョン"_s, u"\"はい\""_s, u"a, b, c"_s, u"s.mp3"_s, u"#00FF00"_s});
     book.words.append({QString(), QString(), QString(), QString(), QString(), QString(), QString()});
     book.words.append({u"  blanks  "_s, u"\t"_s, u","_s, u"#$"_s, u"#$0D#$0D"_s, u"x y.mp3"_s, u"#ff0000"_s});
     // A hand-edited colour with a quote in it survives too (doubled in the file).
@@ -211,8 +213,8 @@ void TestWordBookFile::unsafeCharactersCannotBreakTheFile() {
     // break is stored as "#$0D" (how line breaks are held), a NUL is dropped, header line breaks are dropped.
     WordBook book;
     book.title = u"a\r\nb"_s;
-    book.words.append({u"x\r\ny"_s, QString(), QString(), u"j"_s + QChar(u'\0') + u"k"_s, u"n\ro"_s, QString(),
-                       QString()});
+    book.words.append(
+        {u"x\r\ny"_s, QString(), QString(), u"j"_s + QChar(u'\0') + u"k"_s, u"n\ro"_s, QString(), QString()});
     book.words.append({u"second"_s, QString(), QString(), QString(), QString(), QString(), QString()});
     const std::optional<WordBook> back = ParseWordBook(DecodeWordBookText(EncodeWordBook(book)));
     QVERIFY(back);

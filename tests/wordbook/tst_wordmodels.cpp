@@ -55,8 +55,8 @@ void TestWordModels::menuGroupsAndTitles() {
 
     // Within a group the titles are in the user's locale's order, not in code-unit order (which puts "C" first).
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    model.setSummaries({{u"b"_s, u"1.utx"_s, u"g"_s, 0}, {u"C"_s, u"2.utx"_s, u"g"_s, 0}, {u"a"_s, u"3.utx"_s, u"g"_s, 0}},
-                       dirs);
+    model.setSummaries(
+        {{u"b"_s, u"1.utx"_s, u"g"_s, 0}, {u"C"_s, u"2.utx"_s, u"g"_s, 0}, {u"a"_s, u"3.utx"_s, u"g"_s, 0}}, dirs);
     QCOMPARE(column(model, 0), (QStringList{u"a"_s, u"b"_s, u"C"_s}));
     // Equal titles keep the listing order.
     model.setSummaries({{u"t"_s, u"1.utx"_s, u"g"_s, 0}, {u"t"_s, u"2.utx"_s, u"g"_s, 0}}, dirs);
@@ -70,8 +70,8 @@ void TestWordModels::menuGroupsAndTitles() {
 void TestWordModels::menuSortByColumn() {
     BookMenuModel model;
     BookMenuDirections dirs{1, 1, 1};
-    model.setSummaries({{u"b"_s, u"2.utx"_s, u"x"_s, 0}, {u"A"_s, u"3.utx"_s, u"x"_s, 0}, {u"c"_s, u"1.utx"_s, u"x"_s, 0}},
-                       dirs);
+    model.setSummaries(
+        {{u"b"_s, u"2.utx"_s, u"x"_s, 0}, {u"A"_s, u"3.utx"_s, u"x"_s, 0}, {u"c"_s, u"1.utx"_s, u"x"_s, 0}}, dirs);
     dirs[0] = -1; // the first click on タイトル: descending, ignoring case
     model.sortByColumn(0, dirs);
     QCOMPARE(column(model, 0), (QStringList{u"c"_s, u"b"_s, u"A"_s}));
@@ -115,8 +115,8 @@ void TestWordModels::wordColumnsFollowDirection() {
     QCOMPARE(model.caption(4), u"日本語"_s);
     QCOMPARE(column(model, 0), QStringList{u"가"_s});
     QCOMPARE(model.foreignColumn(), 0);
-    QCOMPARE(model.listRow(0), (QStringList{u"가"_s, u"1"_s, u"ka"_s, u"カ"_s, u"か"_s, u"note"_s, u"s.mp3"_s,
-                                             u"#FF0000"_s}));
+    QCOMPARE(model.listRow(0),
+             (QStringList{u"가"_s, u"1"_s, u"ka"_s, u"カ"_s, u"か"_s, u"note"_s, u"s.mp3"_s, u"#FF0000"_s}));
 }
 
 void TestWordModels::wordSortMatchesCompareWordItems_data() {
@@ -138,8 +138,9 @@ void TestWordModels::wordSortMatchesCompareWordItems() {
     WordListModel model(home.context);
     WordBook book;
     book.fileName = u"x.utx"_s;
-    book.words = {word(u"apple"_s, u"b"_s, u"Z"_s), word(u"Banana"_s, u"a"_s, u"z"_s), word(u"apple"_s, u"A"_s),
-                  word(u"APPLE"_s, u"c"_s, u"y"_s), word(u"가"_s, u"가"_s), word(QString(), u"b"_s, u"Z"_s),
+    book.words = {word(u"apple"_s, u"b"_s, u"Z"_s), word(u"Banana"_s, u"a"_s, u"z"_s),
+                  word(u"apple"_s, u"A"_s),         word(u"APPLE"_s, u"c"_s, u"y"_s),
+                  word(u"가"_s, u"가"_s),           word(QString(), u"b"_s, u"Z"_s),
                   word(u"ß"_s, u"#$0D"_s)};
     for (int i = 0; i < book.words.size(); ++i) {
         book.words[i].note = QString::number(7 - i);

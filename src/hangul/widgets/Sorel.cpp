@@ -316,16 +316,11 @@ void TSorel::resizeEvent(QResizeEvent *event) {
 
 QColor TSorel::lookColor(CellLook look) const {
     switch (look) {
-    case CellLook::White:
-        return QColor(0xFF, 0xFF, 0xFF);
-    case CellLook::First:
-        return ToQColor(ctx_.settings.FstColor);
-    case CellLook::Second:
-        return ToQColor(ctx_.settings.SndColor);
-    case CellLook::Grey:
-        return QColor(0x80, 0x80, 0x80);
-    case CellLook::Picked:
-        return QColor(0x00, 0xFF, 0xFF);
+    case CellLook::White: return QColor(0xFF, 0xFF, 0xFF);
+    case CellLook::First: return ToQColor(ctx_.settings.FstColor);
+    case CellLook::Second: return ToQColor(ctx_.settings.SndColor);
+    case CellLook::Grey: return QColor(0x80, 0x80, 0x80);
+    case CellLook::Picked: return QColor(0x00, 0xFF, 0xFF);
     }
     return {};
 }

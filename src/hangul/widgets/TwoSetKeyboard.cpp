@@ -24,12 +24,9 @@ const QColor kBelowBand(0x40, 0x40, 0x40);
 
 QColor kindColor(TwoSetKeyKind kind) {
     switch (kind) {
-    case TwoSetKeyKind::Consonant:
-        return QColor(0x00, 0x00, 0xFF);
-    case TwoSetKeyKind::Vowel:
-        return QColor(0xFF, 0x00, 0x00);
-    case TwoSetKeyKind::Other:
-        break;
+    case TwoSetKeyKind::Consonant: return QColor(0x00, 0x00, 0xFF);
+    case TwoSetKeyKind::Vowel: return QColor(0xFF, 0x00, 0x00);
+    case TwoSetKeyKind::Other: break;
     }
     return QColor(0x00, 0x00, 0x00);
 }

@@ -236,27 +236,14 @@ bool TCandFrm::handleKey(QKeyEvent *event) {
         return true;
     }
     switch (key) {
-    case Qt::Key_Backspace:
-        apply(model_.keyPressed(PopupKey::Backspace));
-        return true;
-    case Qt::Key_Escape:
-        apply(model_.keyPressed(PopupKey::Escape));
-        return true;
+    case Qt::Key_Backspace: apply(model_.keyPressed(PopupKey::Backspace)); return true;
+    case Qt::Key_Escape: apply(model_.keyPressed(PopupKey::Escape)); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        apply(model_.keyPressed(PopupKey::Enter));
-        return true;
-    case Qt::Key_Space:
-        apply(model_.keyPressed(PopupKey::Space));
-        return true;
-    case Qt::Key_Right:
-        apply(model_.keyPressed(PopupKey::Right));
-        return true;
-    case Qt::Key_Left:
-        apply(model_.keyPressed(PopupKey::Left));
-        return true;
-    default:
-        break;
+    case Qt::Key_Enter: apply(model_.keyPressed(PopupKey::Enter)); return true;
+    case Qt::Key_Space: apply(model_.keyPressed(PopupKey::Space)); return true;
+    case Qt::Key_Right: apply(model_.keyPressed(PopupKey::Right)); return true;
+    case Qt::Key_Left: apply(model_.keyPressed(PopupKey::Left)); return true;
+    default: break;
     }
     // Every other key stops here: the hidden field must not move its cursor or the dialog close itself.
     return true;

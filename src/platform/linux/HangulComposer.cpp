@@ -62,10 +62,8 @@ bool isModifierKey(int key) {
     case Qt::Key_Super_R:
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
-    case Qt::Key_Mode_switch:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Mode_switch: return true;
+    default: return false;
     }
 }
 
@@ -135,12 +133,9 @@ ImeMode HangulComposer::fieldMode(const QObject *field) {
     if (!value.isValid())
         return ImeMode::Disabled;
     switch (value.toInt()) {
-    case int(ImeMode::HangulHalfWidth):
-        return ImeMode::HangulHalfWidth;
-    case int(ImeMode::HangulFullWidth):
-        return ImeMode::HangulFullWidth;
-    default:
-        return ImeMode::Disabled;
+    case int(ImeMode::HangulHalfWidth): return ImeMode::HangulHalfWidth;
+    case int(ImeMode::HangulFullWidth): return ImeMode::HangulFullWidth;
+    default: return ImeMode::Disabled;
     }
 }
 
@@ -235,11 +230,8 @@ HangulComposer::KeyPlan HangulComposer::plan(const QKeyEvent *event, QWidget *fi
 bool HangulComposer::keyPress(QKeyEvent *event, QWidget *field) {
     const KeyPlan p = plan(event, field);
     switch (p.action) {
-    case Action::Pass:
-        return false;
-    case Action::CommitAndPass:
-        commit();
-        return false;
+    case Action::Pass: return false;
+    case Action::CommitAndPass: commit(); return false;
     case Action::Switch:
         if (event->isAutoRepeat())
             return true; // a held key switches once
@@ -337,8 +329,7 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
         if (target_)
             commit();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

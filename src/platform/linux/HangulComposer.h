@@ -51,7 +51,6 @@ public:
     // that asks for Hangul starts in Hangul letters.
     void fieldModeChanged(QObject *field, ImeMode mode);
 
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -35,51 +35,30 @@ void createTracker() {
 int shiftedDigit(int key, KeyTracker::Layout layout) {
     if (layout == KeyTracker::Layout::Japanese) {
         switch (key) {
-        case Qt::Key_Exclam:
-            return 1;
-        case Qt::Key_QuoteDbl:
-            return 2;
-        case Qt::Key_NumberSign:
-            return 3;
-        case Qt::Key_Dollar:
-            return 4;
-        case Qt::Key_Percent:
-            return 5;
-        case Qt::Key_Ampersand:
-            return 6;
-        case Qt::Key_Apostrophe:
-            return 7;
-        case Qt::Key_ParenLeft:
-            return 8;
-        case Qt::Key_ParenRight:
-            return 9;
-        default:
-            return -1;
+        case Qt::Key_Exclam: return 1;
+        case Qt::Key_QuoteDbl: return 2;
+        case Qt::Key_NumberSign: return 3;
+        case Qt::Key_Dollar: return 4;
+        case Qt::Key_Percent: return 5;
+        case Qt::Key_Ampersand: return 6;
+        case Qt::Key_Apostrophe: return 7;
+        case Qt::Key_ParenLeft: return 8;
+        case Qt::Key_ParenRight: return 9;
+        default: return -1;
         }
     }
     switch (key) {
-    case Qt::Key_Exclam:
-        return 1;
-    case Qt::Key_At:
-        return 2;
-    case Qt::Key_NumberSign:
-        return 3;
-    case Qt::Key_Dollar:
-        return 4;
-    case Qt::Key_Percent:
-        return 5;
-    case Qt::Key_AsciiCircum:
-        return 6;
-    case Qt::Key_Ampersand:
-        return 7;
-    case Qt::Key_Asterisk:
-        return 8;
-    case Qt::Key_ParenLeft:
-        return 9;
-    case Qt::Key_ParenRight:
-        return 0;
-    default:
-        return -1;
+    case Qt::Key_Exclam: return 1;
+    case Qt::Key_At: return 2;
+    case Qt::Key_NumberSign: return 3;
+    case Qt::Key_Dollar: return 4;
+    case Qt::Key_Percent: return 5;
+    case Qt::Key_AsciiCircum: return 6;
+    case Qt::Key_Ampersand: return 7;
+    case Qt::Key_Asterisk: return 8;
+    case Qt::Key_ParenLeft: return 9;
+    case Qt::Key_ParenRight: return 0;
+    default: return -1;
     }
 }
 
@@ -144,20 +123,15 @@ void KeyTracker::releaseAll() {
 void KeyTracker::keyPressed(const QKeyEvent &event) {
     currentDigit_ = digitOf(event);
     switch (event.key()) {
-    case Qt::Key_Shift:
-        (event.nativeScanCode() == kRightShiftCode ? rightShift_ : leftShift_) = true;
-        return;
-    case Qt::Key_Control:
-        control_ = true;
-        return;
+    case Qt::Key_Shift: (event.nativeScanCode() == kRightShiftCode ? rightShift_ : leftShift_) = true; return;
+    case Qt::Key_Control: control_ = true; return;
     case Qt::Key_CapsLock:
         // One press toggles once, however many widgets the event passes through on its way.
         if (!capsDown_)
             capsFromEvents_ = !capsFromEvents_;
         capsDown_ = true;
         return;
-    default:
-        break;
+    default: break;
     }
     // Any other key tells the modifiers' state as well, which mends a release that happened elsewhere.
     if (!(event.modifiers() & Qt::ShiftModifier))
@@ -179,14 +153,9 @@ void KeyTracker::keyReleased(const QKeyEvent &event) {
         if (event.nativeScanCode() == 0)
             rightShift_ = false;
         return;
-    case Qt::Key_Control:
-        control_ = false;
-        return;
-    case Qt::Key_CapsLock:
-        capsDown_ = false;
-        return;
-    default:
-        break;
+    case Qt::Key_Control: control_ = false; return;
+    case Qt::Key_CapsLock: capsDown_ = false; return;
+    default: break;
     }
     if (const int digit = digitOf(event); digit >= 0)
         digits_[digit] = false;
@@ -197,22 +166,15 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event) {
     // change below is idempotent. Shortcut-override events are left out: the press that follows carries the same
     // key.
     switch (event->type()) {
-    case QEvent::KeyPress:
-        keyPressed(*static_cast<QKeyEvent *>(event));
-        break;
-    case QEvent::KeyRelease:
-        keyReleased(*static_cast<QKeyEvent *>(event));
-        break;
-    case QEvent::ApplicationDeactivate:
-        releaseAll();
-        break;
+    case QEvent::KeyPress: keyPressed(*static_cast<QKeyEvent *>(event)); break;
+    case QEvent::KeyRelease: keyReleased(*static_cast<QKeyEvent *>(event)); break;
+    case QEvent::ApplicationDeactivate: releaseAll(); break;
     case QEvent::ApplicationStateChange:
         if (QCoreApplication::instance() && watched == QCoreApplication::instance() &&
             static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
             releaseAll();
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

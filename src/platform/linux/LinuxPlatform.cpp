@@ -1,9 +1,9 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include "platform/QtConversions.h"
-#include "platform/linux/X11Windows.h"
 #include "platform/linux/HangulComposer.h"
 #include "platform/linux/KeyTracker.h"
+#include "platform/linux/X11Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,7 +40,9 @@ QString fromEnvironment(const char *name, const QString &fallback) {
     return value.isEmpty() ? fallback : QDir::cleanPath(QDir(value).absolutePath());
 }
 
-QWidget *dialogParent() { return QApplication::activeWindow(); }
+QWidget *dialogParent() {
+    return QApplication::activeWindow();
+}
 
 // The single-instance lock keeps the name the program has always used for it.
 const QString kLockName = QStringLiteral("これは韓国語ソフトです.lock");
@@ -50,8 +52,8 @@ const QString kKoreanLayout = QStringLiteral("00000412");
 
 LinuxPlatform::LinuxPlatform() {
     // The "layout" the program starts with: Japanese on a Japanese desktop, US English otherwise.
-    startupLayout_ = QLocale::system().language() == QLocale::Japanese ? QStringLiteral("00000411")
-                                                                      : QStringLiteral("00000409");
+    startupLayout_ =
+        QLocale::system().language() == QLocale::Japanese ? QStringLiteral("00000411") : QStringLiteral("00000409");
     activeLayout_ = startupLayout_;
     composer_ = std::make_unique<HangulComposer>();
     // Key positions come from the X keycode (also under Wayland, whose keycodes are the same); the offscreen and
@@ -68,7 +70,9 @@ LinuxPlatform::LinuxPlatform() {
     }
 }
 
-LinuxPlatform::~LinuxPlatform() { releaseSingleInstanceLock(); }
+LinuxPlatform::~LinuxPlatform() {
+    releaseSingleInstanceLock();
+}
 
 void LinuxPlatform::installFontSubstitutions() {
     const QStringList korean = {QStringLiteral("NanumGothicCoding"), QStringLiteral("Noto Sans Mono CJK KR"),
@@ -100,8 +104,8 @@ void LinuxPlatform::installJapaneseTranslation() {
 }
 
 bool LinuxPlatform::acquireSingleInstanceLock() {
-    const QString runtime = fromEnvironment(
-        "VARNIX_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const QString runtime =
+        fromEnvironment("VARNIX_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     QDir().mkpath(runtime);
     lock_ = std::make_unique<QLockFile>(runtime + u'/' + kLockName);
     // A lock left by a crashed run is taken over: QLockFile checks whether its owner still lives.
@@ -119,20 +123,20 @@ void LinuxPlatform::releaseSingleInstanceLock() {
 }
 
 QString LinuxPlatform::applicationDataFolder() const {
-    return fromEnvironment("VARNIX_DATA_HOME",
-                           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return fromEnvironment("VARNIX_DATA_HOME", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 QString LinuxPlatform::documentsFolder() const {
-    return fromEnvironment("VARNIX_DOCUMENTS_DIR",
-                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return fromEnvironment("VARNIX_DOCUMENTS_DIR", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 QString LinuxPlatform::programsFolder() const {
     return fromEnvironment("VARNIX_PROGRAMS_DIR", QStringLiteral(VARNIX_PROGRAMS_DIR));
 }
 
-QString LinuxPlatform::activeKeyboardLayout() const { return activeLayout_; }
+QString LinuxPlatform::activeKeyboardLayout() const {
+    return activeLayout_;
+}
 
 // The Korean layout is the program's own composer: activating it turns the composer on for the Hangul fields,
 // any other layout (the start-up one) turns it off, after finishing the syllable being composed.
@@ -143,7 +147,9 @@ void LinuxPlatform::activateKeyboardLayout(const QString &layoutId) {
     composer_->setActive(layoutId == kKoreanLayout);
 }
 
-int LinuxPlatform::osMajorVersion() const { return 6; }
+int LinuxPlatform::osMajorVersion() const {
+    return 6;
+}
 
 void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
     if (!field)
@@ -155,7 +161,9 @@ void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
         widget->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-void LinuxPlatform::commitComposition() { composer_->commit(); }
+void LinuxPlatform::commitComposition() {
+    composer_->commit();
+}
 
 // Key state comes from the application-wide key tracker, which sees each key event before the widget does.
 bool LinuxPlatform::isKeyHeld(int virtualKey) const {
@@ -192,9 +200,13 @@ X11Windows *LinuxPlatform::x11() const {
     return x11_.get();
 }
 
-bool LinuxPlatform::targetTrackingAvailable() const { return x11() != nullptr; }
+bool LinuxPlatform::targetTrackingAvailable() const {
+    return x11() != nullptr;
+}
 
-WindowHandle LinuxPlatform::foregroundWindow() const { return x11() ? x11()->activeWindow() : 0; }
+WindowHandle LinuxPlatform::foregroundWindow() const {
+    return x11() ? x11()->activeWindow() : 0;
+}
 
 QString LinuxPlatform::windowTitle(WindowHandle window) const {
     return x11() ? x11()->title(window) : QString();
@@ -204,7 +216,9 @@ bool LinuxPlatform::isDesktopOrDock(WindowHandle window) const {
     return x11() ? x11()->isDesktopOrDock(window) : true;
 }
 
-bool LinuxPlatform::bringToForeground(WindowHandle window) { return x11() && x11()->activate(window); }
+bool LinuxPlatform::bringToForeground(WindowHandle window) {
+    return x11() && x11()->activate(window);
+}
 
 void LinuxPlatform::sendKey(int virtualKey, bool down) {
     if (x11())

@@ -15,7 +15,9 @@ namespace varnix {
 namespace {
 
 // A window can disappear between two requests; such errors must not end the program.
-int ignoreXErrors(Display *, XErrorEvent *) { return 0; }
+int ignoreXErrors(Display *, XErrorEvent *) {
+    return 0;
+}
 
 const char *keysymFor(int virtualKey) {
     switch (virtualKey) {
@@ -84,7 +86,8 @@ bool X11Windows::windowManagerTracksActiveWindow() const {
     unsigned long after = 0;
     unsigned char *data = nullptr;
     if (XGetWindowProperty(d->display, DefaultRootWindow(d->display), d->netSupported, 0, 4096, False, XA_ATOM,
-                           &actualType, &format, &count, &after, &data) != Success || !data)
+                           &actualType, &format, &count, &after, &data) != Success ||
+        !data)
         return false;
     bool supported = false;
     const auto *atoms = reinterpret_cast<const Atom *>(data);
@@ -121,8 +124,9 @@ bool X11Windows::isDesktopOrDock(WindowHandle window) const {
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(d->display, Window(window), d->netWmWindowType, 0, 32, False, XA_ATOM, &actualType,
-                           &format, &count, &after, &data) != Success || !data)
+    if (XGetWindowProperty(d->display, Window(window), d->netWmWindowType, 0, 32, False, XA_ATOM, &actualType, &format,
+                           &count, &after, &data) != Success ||
+        !data)
         return false;
     bool skip = false;
     const auto *types = reinterpret_cast<const Atom *>(data);

@@ -22,8 +22,8 @@ QString FitCellText(const QFontMetrics &metrics, const QString &text, int width)
         return text;
     const QString dots = u"..."_s;
     // Beginnings only grow wider as they grow longer, so the longest one that fits is found by halving.
-    qsizetype low = 0;                 // fits (or is the last resort)
-    qsizetype high = text.size() - 1;  // the longest beginning still to try
+    qsizetype low = 0;                // fits (or is the last resort)
+    qsizetype high = text.size() - 1; // the longest beginning still to try
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
         if (metrics.horizontalAdvance(text.left(mid) + dots) <= width)

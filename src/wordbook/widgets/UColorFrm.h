@@ -22,7 +22,7 @@ public:
     // An entry of the colour list: a fixed colour, or a system colour resolved from the palette when used.
     struct NamedColor {
         QString name;
-        QColor color;                               // fixed colours
+        QColor color;                                // fixed colours
         QPalette::ColorRole role = QPalette::NoRole; // system colours
         QPalette::ColorGroup group = QPalette::Active;
     };

@@ -49,7 +49,9 @@ TJumpFrm::TJumpFrm(AppContext &context, WordBookHost &host, WordBookController &
     ComboBox1->setFocus();
 }
 
-void TJumpFrm::ComboBox1Change() { OKBtn->setEnabled(numbers_->isEntry(ComboBox1->currentText())); }
+void TJumpFrm::ComboBox1Change() {
+    OKBtn->setEnabled(numbers_->isEntry(ComboBox1->currentText()));
+}
 
 void TJumpFrm::OKBtnClick() {
     // Numbers outside the list leave the dialog open.

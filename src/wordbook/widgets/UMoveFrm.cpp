@@ -62,7 +62,9 @@ TMoveFrm::TMoveFrm(AppContext &context, WordBookHost &host, WordBookController &
     ComboBox1->setFocus();
 }
 
-void TMoveFrm::ComboBox1Change() { MoveBtn->setEnabled(numbers_->isEntry(ComboBox1->currentText())); }
+void TMoveFrm::ComboBox1Change() {
+    MoveBtn->setEnabled(numbers_->isEntry(ComboBox1->currentText()));
+}
 
 void TMoveFrm::MoveBtnClick() {
     const int target = ParseNumberText(ComboBox1->currentText());

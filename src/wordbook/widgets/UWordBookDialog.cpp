@@ -10,9 +10,8 @@ namespace varnix {
 
 TWordBookDialog::TWordBookDialog(AppContext &context, WordBookHost &host, const QString &caption, int height,
                                  QWidget *parent)
-    : QDialog(parent ? parent->window() : nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowCloseButtonHint),
+    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ctx_(context), host_(host) {
     setWindowTitle(caption);
     setModal(true);
@@ -43,7 +42,8 @@ void TWordBookDialog::done(int result) {
 namespace varnix {
 
 NumberListModel::NumberListModel(int count, int excluded, QObject *parent)
-    : QAbstractListModel(parent), count_(qMax(0, count)), excluded_(excluded >= 1 && excluded <= count ? excluded : 0) {}
+    : QAbstractListModel(parent), count_(qMax(0, count)), excluded_(excluded >= 1 && excluded <= count ? excluded : 0) {
+}
 
 int NumberListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : count_ - (excluded_ ? 1 : 0);

@@ -331,8 +331,8 @@ void TWordBookPane::applyPanelWidth() {
 void TWordBookPane::NumberColumnResized(int column, int, int newWidth) {
     if (column != WordListModel::NumberColumn)
         return;
-    const int bounded = qBound(WordBookController::MinNumberColumnWidth, newWidth,
-                               WordBookController::MaxNumberColumnWidth);
+    const int bounded =
+        qBound(WordBookController::MinNumberColumnWidth, newWidth, WordBookController::MaxNumberColumnWidth);
     if (bounded != newWidth)
         ListView1->horizontalHeader()->resizeSection(column, bounded);
 }
@@ -361,7 +361,9 @@ void TWordBookPane::ApplyFinalSettings() {
     }
 }
 
-void TWordBookPane::StoreColumnWidths() { controller_->StoreColumnWidths(); }
+void TWordBookPane::StoreColumnWidths() {
+    controller_->StoreColumnWidths();
+}
 
 void TWordBookPane::ApplyListSettings() {
     ListView1->verticalHeader()->setDefaultSectionSize(ctx_.settings.LVLineHeight);
@@ -380,7 +382,9 @@ void TWordBookPane::ShutDown() {
     controller_->ClearWordList();
 }
 
-void TWordBookPane::refreshMenuStates() { mediaPlayerAction_->setChecked(ctx_.settings.MediaPlayerFlg); }
+void TWordBookPane::refreshMenuStates() {
+    mediaPlayerAction_->setChecked(ctx_.settings.MediaPlayerFlg);
+}
 
 void TWordBookPane::setNewBookAvailable(bool available) {
     newBookAvailable_ = available;
@@ -482,15 +486,25 @@ void TWordBookPane::selectWordRow(int row) {
     ListView1->showRow(row);
 }
 
-void TWordBookPane::focusWordList() { ListView1->setFocus(); }
+void TWordBookPane::focusWordList() {
+    ListView1->setFocus();
+}
 
-void TWordBookPane::scrollToLastWord() { ListView1->showLastRow(); }
+void TWordBookPane::scrollToLastWord() {
+    ListView1->showLastRow();
+}
 
-void TWordBookPane::repaintWordList() { ListView1->viewport()->update(); }
+void TWordBookPane::repaintWordList() {
+    ListView1->viewport()->update();
+}
 
-int TWordBookPane::wordColumnWidth(int column) const { return ListView1->columnWidth(column); }
+int TWordBookPane::wordColumnWidth(int column) const {
+    return ListView1->columnWidth(column);
+}
 
-void TWordBookPane::setWordColumnWidth(int column, int width) { ListView1->setColumnWidth(column, width); }
+void TWordBookPane::setWordColumnWidth(int column, int width) {
+    ListView1->setColumnWidth(column, width);
+}
 
 int TWordBookPane::selectedMenuRow() const {
     const QModelIndexList rows = ListView2->selectionModel()->selectedRows();
@@ -530,7 +544,9 @@ void TWordBookPane::setDoorTimerRunning(bool running) {
         DoorTimer->stop();
 }
 
-void TWordBookPane::setDoorCaption(const QString &caption) { DoorButton->setText(caption); }
+void TWordBookPane::setDoorCaption(const QString &caption) {
+    DoorButton->setText(caption);
+}
 
 void TWordBookPane::setMenuButtonsEnabled(bool enabled) {
     NewWBButton->setEnabled(enabled && newBookAvailable_);

@@ -10,16 +10,14 @@
 
 namespace varnix {
 
-WordListDelegate::WordListDelegate(AppContext &context, QObject *parent)
-    : QStyledItemDelegate(parent), ctx_(context) {}
+WordListDelegate::WordListDelegate(AppContext &context, QObject *parent) : QStyledItemDelegate(parent), ctx_(context) {}
 
 WordListDelegate::CellLook WordListDelegate::cellLook(const QStyleOptionViewItem &option,
                                                       const QModelIndex &index) const {
     const Settings &s = ctx_.settings;
     CellLook look;
     const int column = index.column();
-    if (column == WordListModel::ColorColumn ||
-        (column == WordListModel::NoteColumn && ctx_.wordbook.MenuSliding)) {
+    if (column == WordListModel::ColorColumn || (column == WordListModel::NoteColumn && ctx_.wordbook.MenuSliding)) {
         // The note column is left out while the menu slides, so that the slide stays smooth; its end redraws all.
         look.drawn = false;
         return look;
@@ -29,11 +27,11 @@ WordListDelegate::CellLook WordListDelegate::cellLook(const QStyleOptionViewItem
         look.background = pal.color(QPalette::Active, QPalette::Highlight);
         look.text = pal.color(QPalette::Active, QPalette::HighlightedText);
     } else {
-        look.background = column == WordListModel::PhoneticColumn ? ToQColor(s.CandBg)
-                                                                   : pal.color(QPalette::Active, QPalette::Base);
+        look.background =
+            column == WordListModel::PhoneticColumn ? ToQColor(s.CandBg) : pal.color(QPalette::Active, QPalette::Base);
         const QString color = index.data(WordListModel::TextColorRole).toString();
-        look.text = IsColorString(color) ? ToQColor(ColorFromString(color))
-                                         : pal.color(QPalette::Active, QPalette::Text);
+        look.text =
+            IsColorString(color) ? ToQColor(ColorFromString(color)) : pal.color(QPalette::Active, QPalette::Text);
     }
     if (index.data(WordListModel::ForeignColumnRole).toBool()) {
         look.fontName = s.UsrMainFont;
