@@ -81,27 +81,9 @@ void BookMenuModel::sortByColumn(int column, const BookMenuDirections &direction
     keys.reserve(rows_.size());
     for (const WordBookSummary &s : rows_)
         keys.append(listRow(s));
-    QList<int> order(rows_.size());
-    for (int i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return CompareBookItems(keys[a], keys[b], column, directions) < 0; });
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    QList<int> newRowOf(rows_.size());
-    QList<WordBookSummary> sorted;
-    sorted.reserve(rows_.size());
-    for (int i = 0; i < order.size(); ++i) {
-        newRowOf[order[i]] = i;
-        sorted.append(rows_[order[i]]);
-    }
-    rows_ = std::move(sorted);
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &idx : before)
-        after.append(index(newRowOf[idx.row()], idx.column()));
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QList<int> order = StableRowOrder(
+        rows_.size(), [&](int a, int b) { return CompareBookItems(keys[a], keys[b], column, directions) < 0; });
+    applyRowOrder(rows_, order);
 }
 
 void BookMenuModel::setCount(const QString &fileName, int count) {

@@ -3,19 +3,19 @@
 // book of the current folder. Read-only; the view sorts it only through sortByColumn.
 
 #include "core/ULib.h"
+#include "wordbook/SortableTableModel.h"
 #include "wordbook/WordBookFile.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 
 namespace varnix {
 
-class BookMenuModel : public QAbstractTableModel {
+class BookMenuModel : public SortableTableModel {
     Q_OBJECT
 public:
     enum Column { TitleColumn = 0, FileNameColumn = 1, GroupColumn = 2, CountColumn = 3, ColumnCount = 4 };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    using SortableTableModel::SortableTableModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

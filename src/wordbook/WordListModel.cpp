@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-WordListModel::WordListModel(AppContext &context, QObject *parent) : QAbstractTableModel(parent), ctx_(context) {}
+WordListModel::WordListModel(AppContext &context, QObject *parent) : SortableTableModel(parent), ctx_(context) {}
 
 int WordListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(ctx_.wordbook.OpenBook.words.size());
@@ -178,29 +178,11 @@ QList<int> WordListModel::sortByColumn(int column, const WordListDirections &dir
         if (lower)
             keys[i] = keys[i].toLower();
     }
-    QList<int> order(n);
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const QList<int> order = StableRowOrder(n, [&](int a, int b) {
         const int c = QString::compare(keys[a], keys[b], Qt::CaseSensitive);
         return (c < 0 ? -1 : (c > 0 ? 1 : 0)) * direction < 0;
     });
-
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    QList<WordEntry> sorted;
-    sorted.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        newRowOf[order[i]] = i;
-        sorted.append(std::move(words[order[i]]));
-    }
-    words = std::move(sorted);
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &idx : before)
-        after.append(index(newRowOf[idx.row()], idx.column()));
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    newRowOf = applyRowOrder(words, order);
     renumber();
     return newRowOf;
 }

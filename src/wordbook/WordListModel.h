@@ -5,15 +5,14 @@
 // plus one and is never stored.
 
 #include "core/ULib.h"
+#include "wordbook/SortableTableModel.h"
 #include "wordbook/WordBookFile.h"
-
-#include <QAbstractTableModel>
 
 namespace varnix {
 
 struct AppContext;
 
-class WordListModel : public QAbstractTableModel {
+class WordListModel : public SortableTableModel {
     Q_OBJECT
 public:
     enum Column {

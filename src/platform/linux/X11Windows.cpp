@@ -77,25 +77,29 @@ X11Windows::~X11Windows() {
         xdo_free(d->xdo);
 }
 
-bool X11Windows::windowManagerTracksActiveWindow() const {
-    // Without an EWMH window manager there is no active window to ask for (and libxdo would complain on every
-    // call); the window manager may also start after the program, so this is asked each time.
+// The atoms of a window property of type ATOM (an EWMH list); empty when the window has no such property.
+QList<unsigned long> X11Windows::atomList(WindowHandle window, unsigned long property) const {
     Atom actualType = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(d->display, DefaultRootWindow(d->display), d->netSupported, 0, 4096, False, XA_ATOM,
-                           &actualType, &format, &count, &after, &data) != Success ||
+    QList<unsigned long> atoms;
+    if (XGetWindowProperty(d->display, Window(window), Atom(property), 0, 4096, False, XA_ATOM, &actualType, &format,
+                           &count, &after, &data) != Success ||
         !data)
-        return false;
-    bool supported = false;
-    const auto *atoms = reinterpret_cast<const Atom *>(data);
+        return atoms;
+    const auto *values = reinterpret_cast<const Atom *>(data);
     for (unsigned long i = 0; i < count; ++i)
-        if (atoms[i] == d->netActiveWindow)
-            supported = true;
+        atoms.append(values[i]);
     XFree(data);
-    return supported;
+    return atoms;
+}
+
+bool X11Windows::windowManagerTracksActiveWindow() const {
+    // Without an EWMH window manager there is no active window to ask for (and libxdo would complain on every
+    // call); the window manager may also start after the program, so this is asked each time.
+    return atomList(WindowHandle(DefaultRootWindow(d->display)), d->netSupported).contains(d->netActiveWindow);
 }
 
 WindowHandle X11Windows::activeWindow() const {
@@ -119,22 +123,8 @@ QString X11Windows::title(WindowHandle window) const {
 }
 
 bool X11Windows::isDesktopOrDock(WindowHandle window) const {
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(d->display, Window(window), d->netWmWindowType, 0, 32, False, XA_ATOM, &actualType, &format,
-                           &count, &after, &data) != Success ||
-        !data)
-        return false;
-    bool skip = false;
-    const auto *types = reinterpret_cast<const Atom *>(data);
-    for (unsigned long i = 0; i < count; ++i)
-        if (types[i] == d->typeDesktop || types[i] == d->typeDock)
-            skip = true;
-    XFree(data);
-    return skip;
+    const QList<unsigned long> types = atomList(window, d->netWmWindowType);
+    return types.contains(d->typeDesktop) || types.contains(d->typeDock);
 }
 
 bool X11Windows::exists(WindowHandle window) const {

@@ -4,6 +4,8 @@
 
 #include "platform/Platform.h"
 
+#include <QList>
+
 #include <memory>
 
 namespace varnix {
@@ -29,6 +31,8 @@ public:
     void sendKey(int virtualKey, bool down);
 
 private:
+    QList<unsigned long> atomList(WindowHandle window, unsigned long property) const;
+
     struct State;
     explicit X11Windows(std::unique_ptr<State> state);
     std::unique_ptr<State> d;
