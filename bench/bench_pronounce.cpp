@@ -2,6 +2,7 @@
 // Hangul, IPA and katakana, against making a copy of the same 100,000 strings in the same run.
 //   build/bench/bench_pronounce --benchmark_min_time=0.2
 
+#include "bench/RatioReporter.h"
 #include "pronounce/Pronounce.h"
 #include "tests/pronounce/PronunciationTable.h"
 
@@ -9,10 +10,7 @@
 
 #include <QStringList>
 
-#include <cstdio>
 #include <iterator>
-#include <map>
-#include <string>
 
 using namespace varnix;
 
@@ -64,38 +62,9 @@ void Pronounce_Words(benchmark::State &state) {
 BENCHMARK(Reference_CopyWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pronounce_Words)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the engine as a multiple of the reference, in CPU time (the machines this runs on
-// are shared, so wall time wanders more than the work does).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanosPerRun_[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1e6; // reported in ms
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto reference = nanosPerRun_.find("Reference_CopyWords");
-        const auto engine = nanosPerRun_.find("Pronounce_Words");
-        if (reference == nanosPerRun_.end() || engine == nanosPerRun_.end() || reference->second <= 0)
-            return;
-        std::printf("Pronounce_Words %8.1f ns CPU per word, %6.1f x the reference (%.1f ns per copied word)\n",
-                    engine->second / kWords, engine->second / reference->second, reference->second / kWords);
-    }
-
-private:
-    std::map<std::string, double> nanosPerRun_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    varnix::bench::RatioReporter reporter("Reference_CopyWords", kWords, "word", "copied word");
+    return varnix::bench::runWithRatios(argc, argv, reporter);
 }
