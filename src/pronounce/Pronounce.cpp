@@ -52,6 +52,22 @@ bool containsHangulSyllable(const QString &text) {
     return std::any_of(text.begin(), text.end(), isSyllable);
 }
 
+PronounceFill pronounceFill(const QString &foreignWord, const QString &ipaField, const QString &kanaField) {
+    PronounceFill fill;
+    const QString word = TrimBlanks(foreignWord);
+    fill.hasHangul = containsHangulSyllable(word);
+    if (!fill.hasHangul)
+        return fill;
+    const Pronunciation p = pronounce(word);
+    fill.ipa = p.ipa;
+    fill.katakana = p.katakana;
+    const auto replaces = [](const QString &field, const QString &value) {
+        return !TrimBlanks(field).isEmpty() && field != value;
+    };
+    fill.replacesText = replaces(ipaField, fill.ipa) || replaces(kanaField, fill.katakana);
+    return fill;
+}
+
 QString pronunciationLines(const QString &text) {
     QString oneLine = text;
     for (QChar &ch : oneLine)

@@ -26,6 +26,16 @@ Pronunciation pronounce(const QString &text);
 // True when the text has at least one precomposed Hangul syllable, i.e. when pronounce() has anything to do.
 bool containsHangulSyllable(const QString &text);
 
+// What the "発音" button of the word entry dialogs does with the foreign word: the IPA goes into "発音記号", the
+// katakana into "発音カナ". The word is trimmed of blanks first.
+struct PronounceFill {
+    QString ipa;
+    QString katakana;
+    bool hasHangul = false;    // false: nothing to fill (no syllable in the word)
+    bool replacesText = false; // a field already holds other text: ask before replacing it
+};
+PronounceFill pronounceFill(const QString &foreignWord, const QString &ipaField, const QString &kanaField);
+
 // The command line's output for TEXT: the pronunciation, the IPA and the katakana, one line each, every line ending
 // in "\n". Line breaks and other control characters in the text are read as spaces, so there are always three lines.
 QString pronunciationLines(const QString &text);

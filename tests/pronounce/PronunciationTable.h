@@ -251,6 +251,7 @@ inline constexpr SaidWord kSaidWords[] = {
     {u"n insertion listed", u"휘발유", u"휘발류"},
     {u"n insertion listed", u"담요", u"담뇨"},
     {u"n insertion listed", u"꽃잎이", u"꼰니피"},
+    {u"n insertion listed", u"이십육", u"이심뉵"},
     {u"new morpheme listed", u"맛없다", u"마덥따"},
     {u"new morpheme listed", u"겉옷", u"거돋"},
     {u"new morpheme listed", u"헛웃음", u"허두슴"},

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void boundaries();
     void ipaUsesTheTypeableSymbols();
     void lexiconEntries();
+    void fillForTheWordDialogs_data();
+    void fillForTheWordDialogs();
     void commandLineLines();
     void commandLineExitStatus();
 };
@@ -207,6 +209,34 @@ void TestPronounce::lexiconEntries() {
             QVERIFY2(pron::isSyllable(ch), qPrintable(written));
         QVERIFY2(rulesOnly(written + u"이"_s) != rulesOnly(respelled + u"이"_s), qPrintable(written));
     }
+}
+
+void TestPronounce::fillForTheWordDialogs_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("ipaField");
+    QTest::addColumn<QString>("kanaField");
+    QTest::addColumn<bool>("hasHangul");
+    QTest::addColumn<bool>("replacesText");
+    QTest::newRow("empty fields") << u" 국물 "_s << QString() << QString() << true << false;
+    QTest::newRow("blank fields") << u"국물"_s << u"  "_s << u"\t"_s << true << false;
+    QTest::newRow("same text already there") << u"국물"_s << u"kuŋ.mul"_s << u"クンムㇽ"_s << true << false;
+    QTest::newRow("own IPA") << u"국물"_s << u"kuk̚.mul"_s << QString() << true << true;
+    QTest::newRow("own kana") << u"국물"_s << QString() << u"クンムル"_s << true << true;
+    QTest::newRow("no Hangul") << u"soup"_s << u"suːp"_s << QString() << false << false;
+    QTest::newRow("empty word") << QString() << QString() << QString() << false << false;
+}
+
+void TestPronounce::fillForTheWordDialogs() {
+    QFETCH(QString, word);
+    QFETCH(QString, ipaField);
+    QFETCH(QString, kanaField);
+    QFETCH(bool, hasHangul);
+    QFETCH(bool, replacesText);
+    const PronounceFill fill = pronounceFill(word, ipaField, kanaField);
+    QCOMPARE(fill.hasHangul, hasHangul);
+    QCOMPARE(fill.replacesText, replacesText);
+    QCOMPARE(fill.ipa, hasHangul ? u"kuŋ.mul"_s : QString());
+    QCOMPARE(fill.katakana, hasHangul ? u"クンムㇽ"_s : QString());
 }
 
 void TestPronounce::commandLineLines() {
