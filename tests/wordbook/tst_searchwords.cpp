@@ -67,9 +67,9 @@ void TestSearchWords::oneBook_data() {
     QTest::addColumn<bool>("withMark");
 
     const QString crlf = u"\r\n"_s;
-    QTest::newRow("exact above partial")
-        << kHeader + W(u"a"_s, u"こんにちは、皆さん"_s) + crlf + W(u"b"_s, u"こんにちは"_s) + crlf << 3
-        << u"こんにちは"_s << QStringList{u"*2|b"_s, u"1|a"_s} << true;
+    QTest::newRow("exact above partial") << kHeader + W(u"a"_s, u"こんにちは、皆さん"_s) + crlf +
+                                                W(u"b"_s, u"こんにちは"_s) + crlf
+                                         << 3 << u"こんにちは"_s << QStringList{u"*2|b"_s, u"1|a"_s} << true;
     QTest::newRow("exact matches in the reverse of the order found")
         << kHeader + W(u"a"_s, u"水"_s) + crlf + W(u"b"_s, u"水色"_s) + crlf + W(u"c"_s, u"水"_s) + crlf +
                W(u"d"_s, u"お水"_s) + crlf
@@ -79,15 +79,13 @@ void TestSearchWords::oneBook_data() {
         << QStringList{u"*1|Apple"_s, u"3|pineApple"_s} << true;
     QTest::newRow("case-sensitive: APPLE finds nothing")
         << kHeader + W(u"Apple"_s) + crlf + W(u"apple"_s) + crlf << 0 << u"APPLE"_s << QStringList{} << true;
-    QTest::newRow("a double quote matches its stored #$22")
-        << kHeader + W(u"a"_s, u"彼は#$22はい#$22と言った"_s) + crlf << 3 << u"\"はい\""_s << QStringList{u"1|a"_s}
-        << true;
+    QTest::newRow("a double quote matches its stored #$22") << kHeader + W(u"a"_s, u"彼は#$22はい#$22と言った"_s) + crlf
+                                                            << 3 << u"\"はい\""_s << QStringList{u"1|a"_s} << true;
     QTest::newRow("a line break matches its stored #$0D")
         << kHeader + W(u"a"_s, QString(), u"一行目#$0D二行目"_s) + crlf << 4 << u"一行目\r\n二行目"_s
         << QStringList{u"*1|a"_s} << true;
-    QTest::newRow("a lone LF matches #$0D too")
-        << kHeader + W(u"a"_s, QString(), u"一行目#$0D二行目"_s) + crlf << 4 << u"行目\n二"_s
-        << QStringList{u"1|a"_s} << true;
+    QTest::newRow("a lone LF matches #$0D too") << kHeader + W(u"a"_s, QString(), u"一行目#$0D二行目"_s) + crlf << 4
+                                                << u"行目\n二"_s << QStringList{u"1|a"_s} << true;
     QTest::newRow("#$0D typed finds notes of several lines")
         << kHeader + W(u"a"_s, QString(), u"一行#$0D二行"_s) + crlf + W(u"b"_s, QString(), u"一行"_s) + crlf << 4
         << u"#$0D"_s << QStringList{u"1|a"_s} << true;
@@ -99,34 +97,31 @@ void TestSearchWords::oneBook_data() {
         << kHeader + u"\"目当て\",\"\",\"\",\"目当て\",\"\",\"\""_s + crlf + W(u"b"_s, u"目当て"_s) + crlf << 3
         << u"目当て"_s << QStringList{u"*1|b"_s} << true;
     QTest::newRow("header lines are not words")
-        << u"目当て\r\n目当て\r\n目当て\r\n"_s + W(u"b"_s, u"他"_s) + crlf << 3 << u"目当て"_s << QStringList{}
-        << true;
+        << u"目当て\r\n目当て\r\n目当て\r\n"_s + W(u"b"_s, u"他"_s) + crlf << 3 << u"目当て"_s << QStringList{} << true;
     QTest::newRow("two lines are no word book")
         << u"単語帳\r\n"_s + W(u"a"_s, u"目当て"_s) + crlf << 3 << u"目当て"_s << QStringList{} << true;
     QTest::newRow("three lines are an empty word book")
         << u"単語帳\r\nグループ\r\n目当て"_s << 3 << u"目当て"_s << QStringList{} << true;
     QTest::newRow("empty text finds nothing")
-        << kHeader + W(u"a"_s, u"x"_s) + crlf + W(u"b"_s, QString()) + crlf << 3 << QString() << QStringList{}
-        << true;
-    QTest::newRow("only the chosen field")
-        << kHeader + W(u"a"_s, u"目当て"_s) + crlf + W(u"目当て"_s, u"z"_s) + crlf << 0 << u"目当て"_s
-        << QStringList{u"*2|目当て"_s} << true;
+        << kHeader + W(u"a"_s, u"x"_s) + crlf + W(u"b"_s, QString()) + crlf << 3 << QString() << QStringList{} << true;
+    QTest::newRow("only the chosen field") << kHeader + W(u"a"_s, u"目当て"_s) + crlf + W(u"目当て"_s, u"z"_s) + crlf
+                                           << 0 << u"目当て"_s << QStringList{u"*2|目当て"_s} << true;
     QTest::newRow("several occurrences in one line give one word")
         << kHeader + W(u"abab"_s, u"ab"_s) + crlf << 0 << u"ab"_s << QStringList{u"1|abab"_s} << true;
     QTest::newRow("a hand-edited line without quotes")
         << kHeader + u"a,b,c,d,e,f,g"_s + crlf << 0 << u"a"_s << QStringList{u"*1|a"_s} << true;
-    QTest::newRow("a NUL ends the text")
-        << kHeader + W(u"a"_s, u"目当て"_s) + crlf + QChar(u'\0') + W(u"b"_s, u"目当て"_s) + crlf << 3
-        << u"目当て"_s << QStringList{u"*1|a"_s} << true;
+    QTest::newRow("a NUL ends the text") << kHeader + W(u"a"_s, u"目当て"_s) + crlf + QChar(u'\0') +
+                                                W(u"b"_s, u"目当て"_s) + crlf
+                                         << 3 << u"目当て"_s << QStringList{u"*1|a"_s} << true;
     QTest::newRow("lone CR and lone LF end lines, the last line needs no break")
         << u"単語帳\rグループ\n\r"_s + W(u"a"_s, u"x"_s) + u"\n"_s + W(u"b"_s, u"目当て"_s) + u"\r"_s +
                W(u"c"_s, u"目当て"_s)
         << 3 << u"目当て"_s << QStringList{u"*3|c"_s, u"*2|b"_s} << true;
     QTest::newRow("no byte-order mark") << kHeader + W(u"a"_s, u"目当て"_s) + crlf << 3 << u"目当て"_s
                                         << QStringList{u"*1|a"_s} << false;
-    QTest::newRow("sound file field")
-        << kHeader + W(u"a"_s, QString(), QString(), u"a01.mp3"_s) + crlf + W(u"b"_s, u"a01.mp3"_s) + crlf << 5
-        << u".mp3"_s << QStringList{u"1|a"_s} << true;
+    QTest::newRow("sound file field") << kHeader + W(u"a"_s, QString(), QString(), u"a01.mp3"_s) + crlf +
+                                             W(u"b"_s, u"a01.mp3"_s) + crlf
+                                      << 5 << u".mp3"_s << QStringList{u"1|a"_s} << true;
 }
 
 void TestSearchWords::oneBook() {
@@ -147,9 +142,8 @@ void TestSearchWords::oneBook() {
 
 void TestSearchWords::foundWordCarriesTheWholeWord() {
     QTemporaryDir dir;
-    const QString line =
-        wordLine({u"안녕#$0D하세요"_s, u"an.njʌŋ"_s, u"アンニョン"_s, u"彼は#$22はい#$22"_s, u"備考#$0D二行目"_s,
-                  u"a.mp3"_s, u"#FF0000"_s});
+    const QString line = wordLine({u"안녕#$0D하세요"_s, u"an.njʌŋ"_s, u"アンニョン"_s, u"彼は#$22はい#$22"_s,
+                                   u"備考#$0D二行目"_s, u"a.mp3"_s, u"#FF0000"_s});
     QVERIFY(writeBook(dir.path(), u"b.utx"_s, u"題"_s, QString(), {}));
     QVERIFY(writeBytes(dir.filePath(u"b.utx"_s), utf16le(kHeader + line + u"\r\n"_s)));
     const WordSearchResults r = SearchWords(dir.path(), 1, u"an.njʌŋ"_s);
@@ -216,8 +210,8 @@ void TestSearchWords::agreesWithReadingEveryBook() {
             } else if (kind == 1) {
                 text += u"\"a\",\"b\",\"c\""_s + (rng.bounded(2) ? u"\r\n"_s : u"\n"_s); // three fields
             } else {
-                WordEntry w{randomText(3), randomText(2), randomText(2), randomText(3), randomText(2),
-                            randomText(1), QString()};
+                WordEntry w{randomText(3), randomText(2), randomText(2), randomText(3),
+                            randomText(2), randomText(1), QString()};
                 if (rng.bounded(4) == 0)
                     w.note += u"#$0D"_s + randomText(2);
                 text += FormatWordLine(w) + u"\r\n"_s;

@@ -37,8 +37,8 @@ struct EntryFixture {
         editor.open(dir.path(), u"book.utx"_s);
     }
     WordEntryController &make(WordEntryController::Mode mode) {
-        controller = std::make_unique<WordEntryController>(mode, settings, platform, folders, bounds, editor, areas,
-                                                           view);
+        controller =
+            std::make_unique<WordEntryController>(mode, settings, platform, folders, bounds, editor, areas, view);
         return *controller;
     }
     QStringList foreignOnDisk() const {
@@ -135,8 +135,8 @@ void TestWordEntry::insertPutsTheWordAboveTheChosenNumber() {
         f.view.selectedPosition = chosen; // " 1" or " 3"
         f.type(WordField::Foreign, u"new"_s);
         QVERIFY(c.InsertBtnClick());
-        const QStringList expected = chosen == 0 ? QStringList{u"new"_s, u"a"_s, u"b"_s, u"c"_s}
-                                                 : QStringList{u"a"_s, u"b"_s, u"new"_s, u"c"_s};
+        const QStringList expected =
+            chosen == 0 ? QStringList{u"new"_s, u"a"_s, u"b"_s, u"c"_s} : QStringList{u"a"_s, u"b"_s, u"new"_s, u"c"_s};
         QCOMPARE(f.foreignOnDisk(), expected);
         // Selected and scrolled into view, but without the click command: the word actions keep their state.
         QCOMPARE(f.editor.selections, (QList<std::pair<int, bool>>{{chosen, false}}));
@@ -190,8 +190,8 @@ void TestWordEntry::fieldsAreTrimmedAndTheNoteEscaped() {
 }
 
 void TestWordEntry::editShowsTheWordAndKeepsItsColour() {
-    EntryFixture f({simpleWord(u"a"_s, {}), QStringList{u"물"_s, u"mul"_s, u"ムル"_s, u"水"_s, u"冷たい#$0D水"_s,
-                                                    u"mul.mp3"_s, u"#FF0000"_s}});
+    EntryFixture f({simpleWord(u"a"_s, {}),
+                    QStringList{u"물"_s, u"mul"_s, u"ムル"_s, u"水"_s, u"冷たい#$0D水"_s, u"mul.mp3"_s, u"#FF0000"_s}});
     f.editor.selectedRow = 1;
     WordEntryController &c = f.make(Mode::Edit);
     c.Show();

@@ -36,8 +36,8 @@ struct SearchFixture {
         folders.CurrentDictionaryFolder = folders.DictionaryFolder = dir.filePath(u"bookG"_s);
         settings.StartupKeyboardLayout = u"00000411"_s;
         host = std::make_unique<FakeSearchHost>(folders.CurrentBookFolder, folders.CurrentDictionaryFolder, editor);
-        controller = std::make_unique<WordSearchController>(settings, platform, folders, bounds, areas, editor, *host,
-                                                            view);
+        controller =
+            std::make_unique<WordSearchController>(settings, platform, folders, bounds, areas, editor, *host, view);
     }
     WordSearchController &c() { return *controller; }
     // Types the text, runs "検索" and waits for the results.
@@ -158,8 +158,8 @@ void TestWordSearch::resultClickShowsTheDetail() {
     f.c().ResultClicked();
     QVERIFY(f.view.expanded);
     QVERIFY(f.view.buttonsEnabled);
-    QCOMPARE(f.view.detail, std::optional<SearchDetail>(SearchDetail{u"물"_s, u"mul"_s, u"ムル"_s, u"水"_s,
-                                                                     u"冷たい\r\n水"_s}));
+    QCOMPARE(f.view.detail,
+             std::optional<SearchDetail>(SearchDetail{u"물"_s, u"mul"_s, u"ムル"_s, u"水"_s, u"冷たい\r\n水"_s}));
 
     // The "- なし -" row shows nothing and enables nothing.
     QVERIFY(f.search(u"火"_s));
@@ -215,7 +215,8 @@ void TestWordSearch::editOpensTheFoundBookAndWord() {
 
 void TestWordSearch::editInTheDictionaryFolder() {
     SearchFixture f;
-    QVERIFY(writeBook(f.folders.DictionaryFolder, u"d.utx"_s, u"辞書"_s, QString(), {simpleWord(u"사전"_s, u"辞書"_s)}));
+    QVERIFY(
+        writeBook(f.folders.DictionaryFolder, u"d.utx"_s, u"辞書"_s, QString(), {simpleWord(u"사전"_s, u"辞書"_s)}));
     f.settings.DicSearchFlg = true;
     f.c().Show();
     QVERIFY(f.search(u"辞書"_s));
