@@ -3,7 +3,8 @@
 // UTF-16 files through their byte-order mark). Both run on warm files; rg's time includes starting the process
 // and reading its output through a pipe, as a program that used it would have to.
 //   build/bench/bench_search --benchmark_min_time=1
-// At the end the ratio rg time / search time is printed (above 1: the search is faster).
+// At the end the ratios rg / search are printed (above 1: the search is faster), of the time that passed and of the
+// processor time spent, which a machine busy with other work disturbs less.
 
 #include "tests/wordbook/WordBookTestSupport.h"
 #include "wordbook/SearchWords.h"
@@ -17,7 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 using namespace varnix;
@@ -27,7 +31,11 @@ namespace {
 
 constexpr int Books = 1000;
 constexpr int WordsPerBook = 1000;
-const QString SearchText = u"図書館"_s; // in the Japanese field of about one word in 2,000, nowhere else
+// In the Japanese field of about one word in 2,000, nowhere else. VARNIX_BENCH_SEARCH_TEXT searches for another
+// text (in the Japanese field; rg then counts lines that hold it in any field).
+const QString SearchText = qEnvironmentVariableIsSet("VARNIX_BENCH_SEARCH_TEXT")
+                               ? qEnvironmentVariable("VARNIX_BENCH_SEARCH_TEXT")
+                               : u"図書館"_s;
 
 struct Fixture {
     QTemporaryDir dir;
@@ -83,25 +91,45 @@ Fixture &fixture() {
     return *theFixture;
 }
 
-// Seconds per run of each contender, the fastest run of each (the least disturbed by other work on the machine).
-double bestSearch = 0;
-double bestSearchOneThread = 0;
-double bestRipgrep = 0;
+// Seconds per run of each contender, the fastest run of each (the least disturbed by other work on the machine):
+// the time that passed, and the processor time spent (all threads of the search; the rg process).
+struct Best {
+    double wall = 0;
+    double cpu = 0;
+    void note(double w, double c) {
+        if (wall == 0 || w < wall)
+            wall = w;
+        if (cpu == 0 || c < cpu)
+            cpu = c;
+    }
+};
+Best bestSearch;
+Best bestSearchOneThread;
+Best bestRipgrep;
 int ripgrepLines = -1;
 int searchHits = -1;
 
-void note(double &best, double seconds) {
-    if (best == 0 || seconds < best)
-        best = seconds;
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void runSearch(benchmark::State &state, int threads, double &best) {
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void runSearch(benchmark::State &state, int threads, Best &best) {
     Fixture &f = fixture();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        const double cpu = processCpuSeconds();
         const WordSearchResults r = SearchWords(f.dir.path(), 3, SearchText, nullptr, threads);
-        note(best, clock.nsecsElapsed() / 1e9);
+        best.note(clock.nsecsElapsed() / 1e9, processCpuSeconds() - cpu);
         searchHits = int(r.size());
         benchmark::DoNotOptimize(r.size());
     }
@@ -129,11 +157,12 @@ void BM_RipgrepReference(benchmark::State &state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        const double cpu = childrenCpuSeconds();
         QProcess process;
         process.start(rg, {u"-j1"_s, u"-F"_s, u"--no-config"_s, u"--no-messages"_s, SearchText, f.dir.path()});
         process.waitForFinished(-1);
         const QByteArray out = process.readAllStandardOutput();
-        note(bestRipgrep, clock.nsecsElapsed() / 1e9);
+        bestRipgrep.note(clock.nsecsElapsed() / 1e9, childrenCpuSeconds() - cpu);
         ripgrepLines = int(out.count('\n'));
     }
     state.SetBytesProcessed(state.iterations() * f.bytes);
@@ -153,14 +182,17 @@ int main(int argc, char **argv) {
     if (theFixture)
         std::printf("\n%d books, %d words, %.1f MB; the text is in %d words\n", Books, Books * WordsPerBook,
                     double(theFixture->bytes) / 1e6, theFixture->planted);
-    if (bestRipgrep == 0) {
+    if (bestRipgrep.wall == 0) {
         std::printf("no ratio: ripgrep (rg) did not run (not installed?)\n");
     } else {
         std::printf("rg found %d lines, the search %d words\n", ripgrepLines, searchHits);
-        if (bestSearch > 0)
-            std::printf("ratio rg / SearchWords (all threads) = %.2f\n", bestRipgrep / bestSearch);
-        if (bestSearchOneThread > 0)
-            std::printf("ratio rg / SearchWords (one thread)  = %.2f\n", bestRipgrep / bestSearchOneThread);
+        auto ratio = [](const char *what, const Best &b) {
+            if (b.wall > 0)
+                std::printf("ratio rg / SearchWords (%s): time %.2f, processor time %.2f\n", what,
+                            bestRipgrep.wall / b.wall, b.cpu > 0 ? bestRipgrep.cpu / b.cpu : 0.0);
+        };
+        ratio("all threads", bestSearch);
+        ratio("one thread", bestSearchOneThread);
     }
     theFixture.reset();
     return 0;

@@ -1,10 +1,15 @@
 #include "wordbook/SearchWords.h"
 
+#include "core/ULib.h"
 #include "wordbook/Utf16Scan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -59,6 +64,56 @@ private:
     const char16_t *p_;
     const char16_t *end_;
 };
+
+// Whether a line is a word line in the form the program writes, seven quoted fields without quotes inside joined
+// by ",": every quote between the first and the last unit must be part of one of exactly six `","`. This is the
+// test the reader's own splitting makes, in one pass and without cutting anything.
+bool isPlainWordLine(QStringView line) {
+    const char16_t *p = line.utf16();
+    const qsizetype n = line.size();
+    if (n < 2 || p[0] != u'"' || p[n - 1] != u'"')
+        return false;
+    int separators = 0;
+    // A quote at j opens a separator: it needs `,"` after it and the line's closing quote after that.
+    auto separatorAt = [&](qsizetype j) {
+        return j + 2 <= n - 2 && p[j + 1] == u',' && p[j + 2] == u'"' && ++separators < WordFieldCount;
+    };
+    qsizetype i = 1;
+    const qsizetype stop = n - 1;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi16(u'"');
+    while (stop - i >= 8) {
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)), quote)));
+        qsizetype next = i + 8;
+        while (mask) {
+            const qsizetype j = i + (__builtin_ctz(mask) >> 1);
+            if (!separatorAt(j))
+                return false;
+            const qsizetype after = j + 3; // past the separator's own second quote
+            if (after >= i + 8) {
+                next = after;
+                break;
+            }
+            mask &= ~0u << (2 * (after - i));
+        }
+        i = next;
+    }
+#endif
+    for (; i < stop; ++i) {
+        if (p[i] != u'"')
+            continue;
+        if (!separatorAt(i))
+            return false;
+        i += 2;
+    }
+    return separators == WordFieldCount - 1;
+}
+
+// Whether a line gives a word, as the reader decides it.
+bool isWordLine(QStringView line) {
+    return isPlainWordLine(line) || SplitCommaText(line.toString()).size() == WordFieldCount;
+}
 
 // One file's content as UTF-16 code units in native order, the mark FF FE skipped. The buffer is kept from file
 // to file, so a thread allocates only when a file is larger than any before.
@@ -136,12 +191,13 @@ BookSearch SearchWordBookText(QStringView text, int fieldIndex, QStringView stor
                 break;
         }
         // Every word line counts, so that the number is the one the word list shows, but only the line that holds
-        // the text is looked at further.
-        const bool isWord = SplitWordLine(line, fields, storage);
-        number += isWord;
-        if (hit >= lineEnd)
+        // the text is cut into fields.
+        if (hit >= lineEnd) {
+            number += isWordLine(line);
             continue;
-        if (isWord) {
+        }
+        if (SplitWordLine(line, fields, storage)) {
+            ++number;
             const QStringView field = fields[size_t(fieldIndex)];
             const bool exact = field == storedText;
             if (exact || field.contains(storedText)) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -187,8 +188,9 @@ void TestSearchWords::orderAcrossBooksAndBooksByFile() {
     }
 }
 
-// Random books of words the program writes and lines it would skip, searched for texts taken from them: the
-// results must be what reading every book with the word book reader and comparing each word's stored field gives.
+// Random books of words the program writes, hand-edited lines and lines the reader skips, searched for texts taken
+// from them: the results must be what cutting every line by the comma-text rule and comparing the stored field
+// gives, numbered as the word book reader numbers its words.
 void TestSearchWords::agreesWithReadingEveryBook() {
     QRandomGenerator rng(20240515);
     const QStringList pieces = {u"水"_s, u"みず"_s, u"물"_s, u"a"_s, u"Ab"_s, u"\""_s, u" "_s, u"、"_s, u"#"_s, u"$"_s};
@@ -214,7 +216,17 @@ void TestSearchWords::agreesWithReadingEveryBook() {
                             randomText(2), randomText(1), QString()};
                 if (rng.bounded(4) == 0)
                     w.note += u"#$0D"_s + randomText(2);
-                text += FormatWordLine(w) + u"\r\n"_s;
+                QString line = FormatWordLine(w);
+                if (kind == 2) {
+                    // A hand-edited line: a quote, comma or blank put in, or a character taken out. Some of these
+                    // still give seven fields, most do not.
+                    const int at = int(rng.bounded(int(line.size())));
+                    if (rng.bounded(3) == 0)
+                        line.remove(at, 1);
+                    else
+                        line.insert(at, QStringList{u"\""_s, u","_s, u" "_s, u"\"\""_s}[int(rng.bounded(4))]);
+                }
+                text += line + u"\r\n"_s;
                 if (rng.bounded(8) == 0)
                     needles.append(fieldOf(w, int(rng.bounded(6))).left(int(rng.bounded(1, 4))));
             }
@@ -232,16 +244,25 @@ void TestSearchWords::agreesWithReadingEveryBook() {
         QStringList exact;
         QStringList partial;
         for (const QString &file : files) {
+            // Each line cut by the comma-text rule, the field compared as it stands in the file; the number counts
+            // the lines that give seven fields, and must name the same word in the reader's book.
             const std::optional<WordBook> book = ReadWordBook(dir.path(), file);
             QVERIFY(book);
-            for (int i = 0; i < book->words.size(); ++i) {
-                const QString f = EscapeQuotes(fieldOf(book->words[i], field));
-                const QString row = file + u':' + QString::number(i + 1) + u':' + book->words[i].foreignWord;
-                if (f == stored)
+            const QStringList lines =
+                DecodeWordBookText(readBytes(dir.filePath(file))).split(QRegularExpression(u"\r\n|\n"_s));
+            int number = 0;
+            for (int l = 3; l < lines.size(); ++l) {
+                const QStringList fields = SplitCommaText(lines[l]);
+                if (fields.size() != WordFieldCount)
+                    continue;
+                ++number;
+                const QString row = file + u':' + QString::number(number) + u':' + book->words[number - 1].foreignWord;
+                if (fields[field] == stored)
                     exact.prepend(u'*' + row);
-                else if (f.contains(stored))
+                else if (fields[field].contains(stored))
                     partial.append(row);
             }
+            QCOMPARE(number, book->words.size());
         }
         for (int threads : {1, 3}) {
             const WordSearchResults r = SearchWords(dir.path(), field, needle, nullptr, threads);
