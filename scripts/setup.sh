@@ -18,6 +18,10 @@ PACKAGES=(
   unicode-data python3 bzip2
   # content types of sound files (a word book may only start audio files)
   shared-mime-info
+  # the Debian package and its checks: cpack's dependency scan, the desktop entry, the AppStream data, the icons
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
+  # the start-up benchmark's window probe (paint reports)
+  libxdamage-dev
 )
 
 missing=()
