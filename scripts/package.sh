@@ -6,8 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${VARNIX_PACKAGE_BUILD_DIR:-build-deb}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-      -DVARNIX_TESTS=OFF "$@" >/dev/null
+# Debian's hardening flags, as a package built by the distribution gets them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DVARNIX_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" >/dev/null
 cmake --build "$BUILD_DIR" -- -j"$(nproc)"
 rm -f "$BUILD_DIR"/varnix_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
