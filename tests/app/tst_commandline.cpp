@@ -24,25 +24,30 @@ private:
         QString out;
         QString err;
     };
-    // Runs the program with no display of any kind.
-    Result run(const QStringList &arguments, const QString &platform = QString());
-    QString lockPath() const { return home_.filePath(u"run/これは韓国語ソフトです.lock"_s); }
+    // No display of any kind; the data folders and the lock below home_/<folders>.
+    QProcessEnvironment environment(const QString &folders) const;
+    Result run(const QStringList &arguments);
+    QString lockPath(const QString &folders = u"cli"_s) const {
+        return home_.filePath(folders + u"/run/これは韓国語ソフトです.lock"_s);
+    }
 
     QTemporaryDir home_;
 };
 
-TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const QString &platform) {
+QProcessEnvironment TestCommandLine::environment(const QString &folders) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
-    if (!platform.isEmpty())
-        env.insert(u"QT_QPA_PLATFORM"_s, platform);
-    env.insert(u"VARNIX_DATA_HOME"_s, home_.filePath(u"appdata"_s));
-    env.insert(u"VARNIX_DOCUMENTS_DIR"_s, home_.filePath(u"documents"_s));
+    env.insert(u"VARNIX_DATA_HOME"_s, home_.filePath(folders + u"/appdata"_s));
+    env.insert(u"VARNIX_DOCUMENTS_DIR"_s, home_.filePath(folders + u"/documents"_s));
     env.insert(u"VARNIX_PROGRAMS_DIR"_s, home_.filePath(u"programs"_s));
-    env.insert(u"VARNIX_RUNTIME_DIR"_s, home_.filePath(u"run"_s));
+    env.insert(u"VARNIX_RUNTIME_DIR"_s, home_.filePath(folders + u"/run"_s));
+    return env;
+}
+
+TestCommandLine::Result TestCommandLine::run(const QStringList &arguments) {
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(environment(u"cli"_s));
     process.start(QStringLiteral(VARNIX_EXECUTABLE), arguments);
     Result result;
     if (!process.waitForFinished(20000)) {
@@ -101,12 +106,12 @@ void TestCommandLine::answers() {
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
     // Nothing of this takes the lock or creates the data folders.
     QVERIFY(!QFileInfo::exists(lockPath()));
-    QVERIFY(!QFileInfo::exists(home_.filePath(u"appdata"_s)));
+    QVERIFY(!QFileInfo::exists(home_.filePath(u"cli/appdata"_s)));
 }
 
 void TestCommandLine::answersWhileAnotherCopyHoldsTheLock() {
     // A second start would end silently; --version must still answer.
-    QDir().mkpath(home_.filePath(u"run"_s));
+    QDir().mkpath(home_.filePath(u"cli/run"_s));
     QLockFile lock(lockPath());
     QVERIFY(lock.tryLock(0));
     const Result result = run({u"--version"_s});
@@ -119,19 +124,11 @@ void TestCommandLine::qtOptionsReachQt() {
     // Without a display the program stops with 1, but only after its command line was accepted: -platform
     // offscreen then reaches Qt, which starts the window (ended here once the lock shows it is up).
     QCOMPARE(run({u"-style"_s, u"fusion"_s}).exitCode, 1);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-    env.insert(u"VARNIX_DATA_HOME"_s, home_.filePath(u"appdata2"_s));
-    env.insert(u"VARNIX_DOCUMENTS_DIR"_s, home_.filePath(u"documents2"_s));
-    env.insert(u"VARNIX_PROGRAMS_DIR"_s, home_.filePath(u"programs"_s));
-    env.insert(u"VARNIX_RUNTIME_DIR"_s, home_.filePath(u"run2"_s));
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(environment(u"qt"_s));
     process.start(QStringLiteral(VARNIX_EXECUTABLE), {u"-platform"_s, u"offscreen"_s});
     QVERIFY(process.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home_.filePath(u"run2/これは韓国語ソフトです.lock"_s)), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath(u"qt"_s)), 15000);
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(10000));

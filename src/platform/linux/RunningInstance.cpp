@@ -135,10 +135,7 @@ void endStartupNotification(Display *display, const QByteArray &startupId) {
 } // namespace
 
 bool RaiseRunningInstance(qint64 pid, int patienceMs) {
-    const QByteArray name = qgetenv("DISPLAY");
-    if (name.isEmpty())
-        return false;
-    Display *display = XOpenDisplay(name.constData());
+    Display *display = XOpenDisplay(nullptr); // the display of DISPLAY; none without it
     if (!display)
         return false;
     const auto previousHandler = XSetErrorHandler(ignoreErrors);
