@@ -53,6 +53,12 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$WORK/root/usr/bin/varnix"
   fail "the installed varnix --help prints no help"
 echo "ok: the installed program answers: $version"
 
+# The AppStream screenshots are the guide's pictures, published below the web address: each must be in the guide.
+shots=$(sed -n 's#.*<image[^>]*>[^<]*/\(Help/pictures/[^<]*\)</image>.*#\1#p' "$metainfo")
+[ -n "$shots" ] || fail "the AppStream data names no screenshot of the guide"
+for shot in $shots; do
+  [ -f "$WORK/root/usr/share/Quillmoor/Varnix/$shot" ] || fail "the screenshot $shot is not in the guide"
+done
 desktop-file-validate "$WORK/root/usr/share/applications/varnix.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 echo "ok: the desktop entry and the AppStream data validate"
