@@ -1,6 +1,7 @@
 #pragma once
-// A console reporter that also prints every benchmark as a multiple of the run's reference benchmark and as time
-// per item, in CPU time: the machines this runs on are shared, so wall time wanders more than the work does.
+// The benchmarks' console output: Google Benchmark's usual table, then each measured benchmark as a multiple of
+// its reference from the same run. CPU time: the machines these run on are shared, so wall time wanders more than
+// the work does.
 
 #include <benchmark/benchmark.h>
 
@@ -8,51 +9,59 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace varnix::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // `items` is the work of one iteration; `item` and `referenceItem` name it in the printed line ("pick",
-    // "appended character"). The benchmarks report their time in milliseconds.
-    RatioReporter(std::string reference, long items, std::string item, std::string referenceItem)
-        : reference_(std::move(reference)), items_(items), item_(std::move(item)),
-          referenceItem_(std::move(referenceItem)) {}
+    // (benchmark, its reference) by name.
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    explicit RatioReporter(Pairs pairs) : pairs_(std::move(pairs)) {}
 
     void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanosPerRun_[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1e6;
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            Measure &m = measures_[run.benchmark_name()];
+            m.seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto items = run.counters.find("items_per_second");
+            m.itemSeconds = items != run.counters.end() && items->second.value > 0 ? 1.0 / items->second.value : 0;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto reference = nanosPerRun_.find(reference_);
-        if (reference == nanosPerRun_.end() || reference->second <= 0)
-            return;
-        for (const auto &[name, nanos] : nanosPerRun_) {
-            if (name == reference->first)
+        std::printf("\nCPU time as a multiple of the reference in the same run:\n");
+        for (const auto &[name, reference] : pairs_) {
+            const auto m = measures_.find(name);
+            const auto r = measures_.find(reference);
+            if (m == measures_.end() || r == measures_.end() || r->second.seconds <= 0)
                 continue;
-            std::printf("%-24s %8.1f ns CPU per %s, %6.1f x the reference (%.2f ns per %s)\n", name.c_str(),
-                        nanos / double(items_), item_.c_str(), nanos / reference->second,
-                        reference->second / double(items_), referenceItem_.c_str());
+            std::printf("  %-34s %7.2fx  %s", name.c_str(), m->second.seconds / r->second.seconds, reference.c_str());
+            if (m->second.itemSeconds > 0 && r->second.itemSeconds > 0)
+                std::printf("  (%.1f ns per item against %.1f ns)", m->second.itemSeconds * 1e9,
+                            r->second.itemSeconds * 1e9);
+            std::printf("\n");
         }
     }
 
 private:
-    std::string reference_;
-    long items_;
-    std::string item_;
-    std::string referenceItem_;
-    std::map<std::string, double> nanosPerRun_;
+    struct Measure {
+        double seconds = 0;     // CPU seconds per iteration
+        double itemSeconds = 0; // per item, when the benchmark counts items
+    };
+    Pairs pairs_;
+    std::map<std::string, Measure> measures_;
 };
 
-// The main() of a benchmark that reports with a RatioReporter.
-inline int runWithRatios(int argc, char **argv, RatioReporter &reporter) {
+// main() of a benchmark program that reports these ratios.
+inline int RunWithRatios(int argc, char **argv, RatioReporter::Pairs pairs) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

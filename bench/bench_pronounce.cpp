@@ -65,6 +65,5 @@ BENCHMARK(Pronounce_Words)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    varnix::bench::RatioReporter reporter("Reference_CopyWords", kWords, "word", "copied word");
-    return varnix::bench::runWithRatios(argc, argv, reporter);
+    return varnix::bench::RunWithRatios(argc, argv, {{"Pronounce_Words", "Reference_CopyWords"}});
 }

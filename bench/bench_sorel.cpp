@@ -80,6 +80,6 @@ BENCHMARK(Sorel_PickByDigitKey)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    varnix::bench::RatioReporter reporter("Reference_AppendChar", kPicks, "pick", "appended character");
-    return varnix::bench::runWithRatios(argc, argv, reporter);
+    return varnix::bench::RunWithRatios(
+        argc, argv, {{"Sorel_PickByClick", "Reference_AppendChar"}, {"Sorel_PickByDigitKey", "Reference_AppendChar"}});
 }

@@ -20,6 +20,10 @@ PACKAGES=(
   shared-mime-info
   # the reference of the word search benchmark
   ripgrep
+  # the Debian package and its checks: cpack's dependency scan, the desktop entry, the AppStream data, the icons
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
+  # the start-up benchmark's window probe (paint reports)
+  libxdamage-dev
 )
 
 missing=()
