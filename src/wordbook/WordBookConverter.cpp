@@ -45,8 +45,8 @@ QString ConvertStartFolder(const QString &documentsFolder) {
 QStringList ListSourceFiles(const QString &folder, const QString &pattern) {
     if (folder.isEmpty())
         return {};
-    // Links are left out: nothing outside the folder is read.
-    return QDir(folder).entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    // Links are left out: nothing outside the folder is read. Sorted by name, as a user looks for a file.
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
 }
 
 QString ConvertedFileName(const QString &sourceName, const QString &destinationFolder) {

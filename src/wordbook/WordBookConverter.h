@@ -24,7 +24,7 @@ int ConvertModeOf(const QString &text);
 QString ConvertModePattern(int mode);
 // The folder the tool starts in: the older products' folder under the user's documents folder.
 QString ConvertStartFolder(const QString &documentsFolder);
-// The plain files of the folder that match the pattern (letter case ignored), in directory order.
+// The plain files of the folder that match the pattern, letter case ignored, ordered by name.
 QStringList ListSourceFiles(const QString &folder, const QString &pattern);
 
 // The name of the word book a source file becomes in the destination folder: "(" and ")" turn into "（" and

@@ -383,9 +383,7 @@ void TestWordBookConvert::modesAndSourceList() {
     for (const QString &name : {u"a.kwd"_s, u"B.KWD"_s, u"c.tud"_s, u"d.txt"_s})
         QVERIFY(writeBytes(dir.filePath(name), "x"));
     QVERIFY(QDir().mkpath(dir.filePath(u"folder.kwd"_s)));
-    QStringList kwd = ListSourceFiles(dir.path(), u"*.kwd"_s);
-    kwd.sort();
-    QCOMPARE(kwd, (QStringList{u"B.KWD"_s, u"a.kwd"_s}));
+    QCOMPARE(ListSourceFiles(dir.path(), u"*.kwd"_s), (QStringList{u"a.kwd"_s, u"B.KWD"_s}));
     QCOMPARE(ListSourceFiles(dir.path(), u"*"_s).size(), 4);
     QVERIFY(ListSourceFiles(dir.filePath(u"missing"_s), u"*"_s).isEmpty());
 }
