@@ -1,35 +1,14 @@
 #include "wordbook/widgets/UWordBookDialog.h"
 
 #include "core/AppContext.h"
-#include "core/KeyboardLayout.h"
 #include "wordbook/WordBookController.h"
-
-#include <QShowEvent>
 
 namespace varnix {
 
 TWordBookDialog::TWordBookDialog(AppContext &context, WordBookHost &host, const QString &caption, int height,
                                  QWidget *parent)
-    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ctx_(context), host_(host) {
-    setWindowTitle(caption);
-    setModal(true);
-    setFixedSize(DialogWidth, height);
-}
-
-void TWordBookDialog::showEvent(QShowEvent *event) {
-    if (!event->spontaneous() && !layoutRestored_) {
-        layoutRestored_ = true;
-        DialogShown(ctx_.platform, ctx_.settings); // the start-up layout while the dialog is up
-    }
-    QDialog::showEvent(event);
-}
-
-void TWordBookDialog::done(int result) {
-    QDialog::done(result);
-    DialogClosed(ctx_.platform, ctx_.settings);
-}
+    : TModalDialog(context.platform, context.settings, caption, QSize(DialogWidth, height), parent), ctx_(context),
+      host_(host) {}
 
 } // namespace varnix
 
