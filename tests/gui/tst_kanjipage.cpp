@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -198,7 +199,8 @@ void TestKanjiPage::inputMethodsAndFonts() {
     QCOMPARE(p.page->Edit3->font().pointSize(), 15);
     QCOMPARE(p.page->Edit4->font().family(), p.settings.UsrMainFont);
     QCOMPARE(p.page->Edit5->font().pointSize(), 15);
-    QCOMPARE(p.page->Edit3->geometry(), QRect(110, 12, 214, 28));
+    QCOMPARE(p.page->Edit3->geometry().topLeft(), QPoint(110, 12));
+    QCOMPARE(p.page->Edit3->width(), 214);
     QCOMPARE(p.page->SpeedButton8->geometry(), QRect(216, 124, 100, 30));
     QCOMPARE(p.page->SpeedButton8->text(), u"ハングル入力"_s);
     QCOMPARE(p.page->Edit4->accessibleName(), u"韓漢字"_s);
@@ -211,6 +213,9 @@ void TestKanjiPage::note() {
     QCOMPARE(note->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(note->geometry().top() >= p.page->SpeedButton8->geometry().bottom());
     QCOMPARE(note->geometry().bottom(), p.page->height() - 1);
+    // It opens at its beginning.
+    QVERIFY(note->verticalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(note->verticalScrollBar()->value(), 0);
     const QTextDocument *doc = note->document();
     const QTextBlock first = doc->firstBlock();
     QCOMPARE(first.text(), u"日本の漢字と韓国の漢字（韓漢字）"_s);

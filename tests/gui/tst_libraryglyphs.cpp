@@ -1,6 +1,7 @@
 // Every character the symbol library can show has a glyph in the font its cell paints with, after the program's
-// font substitutions and Qt's font fallback: each character is laid out as the cell lays it out, and every glyph
-// of the result must be a real one (glyph 0 is the "missing" box). The same holds for the Hanja corner's keys.
+// font substitutions and Qt's font fallback: each character is laid out in the cell's font and every glyph of the
+// result must be a real one (glyph 0 is the "missing" box), and painted as the cell paints it, it must leave ink
+// inside the cell's frame (a lone combining mark or an invisible character would not).
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
@@ -16,8 +17,11 @@
 #include "tests/support/FakePlatform.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtTest>
@@ -55,11 +59,26 @@ bool hasGlyph(QChar ch, const QFont &font, QString *family) {
 }
 
 // hangulFamilies: when not empty, the families that must draw the characters (the Hangul font's mapping).
+// Paints the character as a cell does; false when nothing of it lands inside the cell's frame.
+bool leavesInk(QChar ch, const QFont &font, int cellSize) {
+    QImage image(cellSize, cellSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const LibraryCellLook look{QString(ch), Qt::white, Qt::black, Qt::white, font, QString()};
+    PaintLibraryCell(painter, image.rect(), look);
+    painter.end();
+    for (int y = 2; y < cellSize - 2; ++y)
+        for (int x = 2; x < cellSize - 2; ++x)
+            if (qGray(image.pixel(x, y)) < 0x80) // the text's black, not the grey circle under a mark
+                return true;
+    return false;
+}
+
 void check(Coverage &coverage, const QString &setName, const QString &characters, const QFont &font,
            const QStringList &hangulFamilies = {}) {
+    constexpr int cellSize = 39;
     for (const QChar ch : characters) {
         QString family;
-        if (hasGlyph(ch, font, &family)) {
+        if (hasGlyph(ch, font, &family) && leavesInk(ch, font, cellSize)) {
             ++coverage.familyUse[family];
             if (!hangulFamilies.isEmpty() && !hangulFamilies.contains(family, Qt::CaseInsensitive))
                 coverage.hangulElsewhere.append(u"U+%1 %2"_s.arg(int(ch.unicode()), 4, 16, QChar(u'0')).arg(family));
@@ -93,7 +112,14 @@ void TestLibraryGlyphs::everyCharacterHasAGlyph() {
     SorelEngine engine(platform);
     FakeField area;
     TSymbolLibrary page(settings, folders, platform, engine, area);
-    const QFont font = page.cellFont();
+    // At the size the real fonts fit into a 39-pixel cell.
+    QFont font = page.cellFont();
+    font.setPointSize(FitLibraryFontSize(39, [&](int points) {
+        QFont sized(font);
+        sized.setPointSize(points);
+        const QFontMetrics metrics(sized);
+        return QSize(metrics.horizontalAdvance(u"M"_s), metrics.height());
+    }));
 
     // Modern, old and conjoining jamo come from the Korean fonts the Hangul font is mapped to, so that they match
     // the syllables beside them; the other symbols may come from any installed font.

@@ -12,10 +12,13 @@
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace varnix {
 
@@ -37,6 +40,10 @@ const QString kNoteFile = u"kanhanplus.rtf"_s;
 constexpr int kJapaneseCharset = 128;
 constexpr int kFieldPoints = 15;
 constexpr int kNoteTop = 158;
+constexpr int kFieldLeft = 110;
+// Taller than the 28 pixels of the design: the Hanja come from a fallback font with a higher ascent than the
+// Hangul font's, and would lose their tops.
+constexpr int kFieldHeight = 32;
 
 QFont pixelFont(const QString &family, int pixels) {
     QFont font(family);
@@ -65,9 +72,14 @@ TKanjiPage::TKanjiPage(Settings &settings, const DataFolders &folders, Platform 
 void TKanjiPage::buildControls() {
     const auto label = [this](const QString &text, int left, int top) {
         auto *l = new QLabel(text, this);
-        l->setFont(pixelFont(kJapaneseFont, 16));
+        // 16 pixels, or smaller where the installed Japanese font is wider than the page leaves room for.
+        int pixels = 16;
+        while (pixels > 10 &&
+               QFontMetrics(pixelFont(kJapaneseFont, pixels)).horizontalAdvance(text) > kFieldLeft - left)
+            --pixels;
+        l->setFont(pixelFont(kJapaneseFont, pixels));
         l->adjustSize();
-        l->move(left, top);
+        l->move(left, top + (16 - pixels) / 2);
         return l;
     };
     QLabel *kanjiLabel = label(kKanjiLabel, 10, 18);
@@ -77,7 +89,7 @@ void TKanjiPage::buildControls() {
     const auto field = [this](const QString &name, int top, QLabel *caption) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
-        edit->setGeometry(110, top, 214, 28);
+        edit->setGeometry(kFieldLeft, top, 214, kFieldHeight);
         caption->setBuddy(edit);
         // The caption without its bullet and colon names the field for accessibility tools.
         QString accessible = caption->text();
@@ -148,8 +160,19 @@ void TKanjiPage::loadNote() {
     const std::optional<QString> path = ExistingFileInFolder(folders_.ActiveTableFolder, kNoteFile);
     if (!path)
         return; // no note: the area stays empty
-    if (const std::optional<RtfDocument> note = ReadRtfFile(*path))
+    if (const std::optional<RtfDocument> note = ReadRtfFile(*path)) {
         FillTextDocument(*RichEdit1->document(), *note);
+        RichEdit1->moveCursor(QTextCursor::Start);
+    }
+}
+
+void TKanjiPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (noteShown_)
+        return;
+    noteShown_ = true;
+    // The note opens at its beginning, once the area has its real width and the text its final layout.
+    QTimer::singleShot(0, RichEdit1, [note = RichEdit1] { note->verticalScrollBar()->setValue(0); });
 }
 
 void TKanjiPage::resizeEvent(QResizeEvent *event) {

@@ -46,6 +46,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -59,6 +60,7 @@ private:
     const DataFolders &folders_;
     Platform &platform_;
     PaletteField &hangulArea_;
+    bool noteShown_ = false;
 };
 
 } // namespace varnix

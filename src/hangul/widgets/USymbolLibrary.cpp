@@ -10,12 +10,15 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollArea>
-#include <QSpinBox>
+#include <QTextLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace varnix {
@@ -35,6 +38,10 @@ const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kCyan(0x00, 0xFF, 0xFF);
+const QColor kBase(0xA0, 0xA0, 0xA0); // the dotted circle a combining mark stands on
+const QChar kDottedCircle(0x25CC);
+// Fonts with the dotted circle and every combining mark of U+0300–U+036F, placed by the font's own rules.
+const QStringList kMarkFamilies = {u"Noto Sans"_s, u"Charis SIL"_s, u"DejaVu Sans"_s};
 
 // The header ends with the size label; the content is never narrower.
 constexpr int kHeaderWidth = 770;
@@ -58,6 +65,86 @@ QFont pointFont(const QString &family, int points) {
 
 // --- Cells and the Hanja corner ------------------------------------------------------------------------------
 
+namespace {
+
+void drawFrame(QPainter &painter, const QRect &rect, const QColor &color) {
+    QPen pen(color);
+    pen.setWidth(2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+}
+
+bool isMark(QChar ch) {
+    const QChar::Category category = ch.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// A laid-out line of text centred in the rectangle, the halves rounded toward zero; the line is as high as the
+// tallest font that draws it (the Hangul font or a fallback).
+struct CentredLine {
+    QTextLayout layout;
+    QPointF origin;
+    CentredLine(const QString &text, const QFont &font, const QRect &rect) : layout(text, font) {
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        origin = QPointF(rect.left() + (rect.width() - int(line.naturalTextWidth())) / 2,
+                         rect.top() + (rect.height() - int(line.height())) / 2);
+    }
+};
+
+void drawCentred(QPainter &painter, const QRect &rect, const QString &text, const QFont &font, const QColor &color) {
+    CentredLine line(text, font, rect);
+    painter.setPen(color);
+    line.layout.draw(&painter, line.origin);
+}
+
+// A combining mark on a dotted circle, shaped together so that the mark sits where it belongs, then drawn glyph by
+// glyph: the circle grey, the mark in the text colour. Both come from a font that has every Latin combining mark.
+void drawMark(QPainter &painter, const QRect &rect, QChar mark, const QFont &cellFont, const QColor &color) {
+    QFont font(cellFont);
+    font.setFamilies(kMarkFamilies);
+    CentredLine line(QString(kDottedCircle) + mark, font, rect);
+    for (const QGlyphRun &run : line.layout.glyphRuns()) {
+        const QList<quint32> circle = run.rawFont().glyphIndexesForString(QString(kDottedCircle));
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            QGlyphRun glyph(run);
+            glyph.setGlyphIndexes({indexes[i]});
+            glyph.setPositions({positions[i]});
+            painter.setPen(circle.contains(indexes[i]) ? kBase : color);
+            painter.drawGlyphRun(line.origin, glyph);
+        }
+    }
+}
+
+} // namespace
+
+void PaintLibraryCell(QPainter &painter, const QRect &rect, const LibraryCellLook &look) {
+    painter.fillRect(rect, look.background);
+    if (!look.character.isEmpty()) {
+        const QChar ch = look.character.at(0);
+        if (isMark(ch)) {
+            drawMark(painter, rect, ch, look.font, look.text);
+        } else if (ch.category() == QChar::Other_Format) {
+            drawCentred(painter, rect, u"-"_s, look.font, look.text);
+            QPen dashed(look.text);
+            dashed.setStyle(Qt::DashLine);
+            painter.setPen(dashed);
+            const int side = rect.width() * 3 / 5;
+            painter.drawRect(QRect(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2,
+                                   side - 1, side - 1));
+        } else {
+            drawCentred(painter, rect, look.character, look.font, look.text);
+        }
+    }
+    drawFrame(painter, rect, look.frame);
+}
+
 LibraryCellImage::LibraryCellImage(int number, QWidget *parent) : QWidget(parent), number_(number) {
     setObjectName(u"Cell"_s + QString::number(number));
     setFocusPolicy(Qt::NoFocus);
@@ -65,7 +152,7 @@ LibraryCellImage::LibraryCellImage(int number, QWidget *parent) : QWidget(parent
     setAccessibleName(kEmptyCell);
 }
 
-void LibraryCellImage::setLook(const Look &look) {
+void LibraryCellImage::setLook(const LibraryCellLook &look) {
     look_ = look;
     setAccessibleName(look.character.isEmpty() ? kEmptyCell : look.character);
     setAccessibleDescription(look.hint);
@@ -75,29 +162,7 @@ void LibraryCellImage::setLook(const Look &look) {
 
 void LibraryCellImage::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), look_.background);
-    if (!look_.character.isEmpty()) {
-        painter.setFont(look_.font);
-        painter.setPen(look_.text);
-        const QFontMetrics metrics(look_.font);
-        int textWidth = metrics.horizontalAdvance(look_.character);
-        int shift = 0;
-        if (textWidth == 0) {
-            // A combining mark has no advance: centre its ink instead.
-            const QRect ink = metrics.boundingRect(look_.character);
-            textWidth = ink.width();
-            shift = -ink.left();
-        }
-        // Centred; the halves are rounded toward zero.
-        const int x = (width() - textWidth) / 2 + shift;
-        const int y = (height() - metrics.height()) / 2;
-        painter.drawText(x, y + metrics.ascent(), look_.character);
-    }
-    QPen pen(look_.frame);
-    pen.setWidth(2);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    PaintLibraryCell(painter, rect(), look_);
 }
 
 void LibraryCellImage::mousePressEvent(QMouseEvent *event) {
@@ -146,11 +211,45 @@ void HanjaCornerImage::paintEvent(QPaintEvent *) {
         const int y = (height() - metrics.height()) / 2;
         painter.drawText(x, y + metrics.ascent(), key_);
     }
-    QPen pen(kBlack);
-    pen.setWidth(2);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    drawFrame(painter, rect(), kBlack);
+}
+
+SizeUpDown::SizeUpDown(QWidget *parent) : QWidget(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    const auto arrow = [this](Qt::ArrowType type, int step, const QString &name) {
+        auto *button = new QToolButton(this);
+        button->setArrowType(type);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(name);
+        connect(button, &QToolButton::clicked, this, [this, step] { setValue(value_ + step); });
+        return button;
+    };
+    up_ = arrow(Qt::UpArrow, 1, kSizeHint + u" +1"_s);
+    down_ = arrow(Qt::DownArrow, -1, kSizeHint + u" -1"_s);
+}
+
+void SizeUpDown::setValue(int value) {
+    value = std::clamp(value, MinSizeCorrection, MaxSizeCorrection);
+    if (value == value_)
+        return;
+    value_ = value;
+    Q_EMIT valueChanged(value_);
+}
+
+void SizeUpDown::resizeEvent(QResizeEvent *) {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+void SizeUpDown::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Up)
+        setValue(value_ + 1);
+    else if (event->key() == Qt::Key_Down)
+        setValue(value_ - 1);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // --- The page ------------------------------------------------------------------------------------------------
@@ -252,20 +351,17 @@ void TSymbolLibrary::BuildSymbolLibrary() {
     blockList->setAccessibleName(SymbolBlockNames().first());
     connect(blockList, &QComboBox::activated, this, [this](int entry) { library_.ShowBlock(entry); });
 
-    sizeSpinner = new QSpinBox(content_);
+    sizeSpinner = new SizeUpDown(content_);
     sizeSpinner->setObjectName(u"SizeSpinner"_s);
-    sizeSpinner->setRange(MinSizeCorrection, MaxSizeCorrection);
-    sizeSpinner->setSingleStep(1);
     sizeSpinner->setToolTip(kSizeHint);
     sizeSpinner->setAccessibleName(kSizeHint);
     sizeSpinner->setGeometry(740, 20, 22, 30);
-    sizeSpinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     sizeLabel = new QLabel(u"0"_s, content_);
     sizeLabel->setObjectName(u"SizeLabel"_s);
     sizeLabel->setFont(pointFont(u"Times New Roman"_s, 11));
     sizeLabel->move(748, 4);
     sizeLabel->resize(24, 16);
-    connect(sizeSpinner, &QSpinBox::valueChanged, this, [this](int value) {
+    connect(sizeSpinner, &SizeUpDown::valueChanged, this, [this](int value) {
         sizeLabel->setText(QString::number(value));
         library_.SetSizeCorrection(value);
     });
@@ -338,7 +434,7 @@ void TSymbolLibrary::paintCell(int n, bool highlighted) {
     if (n < 0 || n >= LibraryCellCount)
         return;
     const LibraryCell &cell = library_.cell(n);
-    LibraryCellImage::Look look;
+    LibraryCellLook look;
     look.character = cell.character;
     if (cell.character.isEmpty()) {
         look.background = palette().color(QPalette::Button);

@@ -14,7 +14,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QSpinBox;
+class QAbstractButton;
+class QPainter;
 
 namespace varnix {
 
@@ -25,24 +26,28 @@ class SorelSpeedButton;
 struct DataFolders;
 struct Settings;
 
-// One cell: its character centred on its background inside a 2-pixel frame in its class colour. The character is
-// the cell's accessible name, its hint the accessible description.
+// What a cell shows.
+struct LibraryCellLook {
+    QString character;
+    QColor background;
+    QColor text;
+    QColor frame;
+    QFont font;
+    QString hint;
+};
+
+// Paints a cell: its character centred on its background inside a 2-pixel frame. A combining mark stands on a
+// grey dotted circle, a character that is invisible by itself (the soft hyphen) as a hyphen in a dashed box.
+void PaintLibraryCell(QPainter &painter, const QRect &rect, const LibraryCellLook &look);
+
+// One cell. The character is its accessible name, its hint the accessible description.
 class LibraryCellImage : public QWidget {
     Q_OBJECT
 public:
-    struct Look {
-        QString character;
-        QColor background;
-        QColor text;
-        QColor frame;
-        QFont font;
-        QString hint;
-    };
-
     LibraryCellImage(int number, QWidget *parent);
     int number() const { return number_; }
-    void setLook(const Look &look);
-    const Look &look() const { return look_; }
+    void setLook(const LibraryCellLook &look);
+    const LibraryCellLook &look() const { return look_; }
 
 Q_SIGNALS:
     void clicked(int number);
@@ -54,8 +59,31 @@ protected:
 
 private:
     int number_;
-    Look look_;
+    LibraryCellLook look_;
     bool pressedDown_ = false; // moved 2 pixels right and down while the button is held
+};
+
+// The size correction: two arrow buttons stepping a value from -5 to +5.
+class SizeUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit SizeUpDown(QWidget *parent);
+    int value() const { return value_; }
+    void setValue(int value);
+    QAbstractButton *upButton() const { return up_; }
+    QAbstractButton *downButton() const { return down_; }
+
+Q_SIGNALS:
+    void valueChanged(int value);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int value_ = 0;
+    QAbstractButton *up_ = nullptr;
+    QAbstractButton *down_ = nullptr;
 };
 
 // The Hanja corner: the key syllable of the palette's pair on white, or a plain face without one.
@@ -102,7 +130,7 @@ public:
     QLineEdit *codeEdit = nullptr;
     std::array<SorelSpeedButton *, LibraryGroupCount> groupButtons{};
     QComboBox *blockList = nullptr;
-    QSpinBox *sizeSpinner = nullptr;
+    SizeUpDown *sizeSpinner = nullptr;
     QLabel *sizeLabel = nullptr;
     QLabel *hanjaLabel = nullptr;
     HanjaCornerImage *hanjaImage = nullptr;
