@@ -1,10 +1,10 @@
 #include "transfer/RtfReader.h"
 
 #include "core/TextCodec.h"
+#include "transfer/RtfSyntax.h"
 
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -12,57 +12,9 @@ namespace varnix {
 
 using namespace Qt::StringLiterals;
 
-QString RtfParagraph::text() const {
-    QString out;
-    for (const RtfRun &run : runs)
-        out += run.text;
-    return out;
-}
-
-QString RtfCell::text() const {
-    QStringList lines;
-    for (const RtfParagraph &paragraph : paragraphs)
-        lines.append(paragraph.text());
-    return lines.join(u'\n');
-}
-
-QString RtfDocument::plainText() const {
-    QStringList lines;
-    for (const RtfBlock &block : blocks) {
-        if (!block.isTableRow()) {
-            lines.append(block.paragraph.text());
-            continue;
-        }
-        QStringList cells;
-        for (const RtfCell &cell : block.cells)
-            cells.append(cell.text());
-        lines.append(cells.join(u'\t'));
-    }
-    return lines.join(u'\n');
-}
-
-int CharsetCodePage(int charset) {
-    switch (charset) {
-    case 0: return 1252;
-    case 2: return 1252; // symbol fonts: their bytes are glyph numbers, shown as they come
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 0;
-    }
-}
-
 namespace {
+
+using namespace rtf;
 
 // Deeper groups than this are read as skipped: no document of ours nests more than a few levels.
 constexpr int kMaxDepth = 512;
@@ -105,6 +57,25 @@ struct GroupState {
     int unicodeSkip = 1; // \uc: fallback characters after each \u
 };
 
+// Control words that switch a character property on (no parameter or not 0) or off (0).
+const QHash<QByteArray, bool CharState::*> kCharFlags = {
+    {"b", &CharState::bold},        {"i", &CharState::italic},      {"strike", &CharState::strike},
+    {"ul", &CharState::underline},  {"uld", &CharState::underline}, {"uldb", &CharState::underline},
+    {"ulw", &CharState::underline},
+};
+const QHash<QByteArray, int ParaState::*> kParaLengths = {
+    {"sb", &ParaState::spaceBefore},
+    {"sa", &ParaState::spaceAfter},
+    {"li", &ParaState::leftIndent},
+    {"ri", &ParaState::rightIndent},
+};
+const QHash<QByteArray, RtfAlignment> kAlignments = {{"ql", RtfAlignment::Left},
+                                                     {"qc", RtfAlignment::Center},
+                                                     {"qr", RtfAlignment::Right},
+                                                     {"qj", RtfAlignment::Justify}};
+const QHash<QByteArray, RtfTabStop::Kind> kTabKinds = {
+    {"tqr", RtfTabStop::Right}, {"tqc", RtfTabStop::Center}, {"tqdec", RtfTabStop::Decimal}};
+
 struct FontEntry {
     QString name;
     int charset = 1;
@@ -114,74 +85,6 @@ struct ColorEntry {
     bool isDefault = true;
     quint32 rgb = 0;
 };
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool isAscii(const QByteArray &bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
-int knownCodePage(int codePage) {
-    return CodePage::iconvName(codePage) ? codePage : 1252;
-}
-
-// Bytes written as \'hh: the code page of their font, as every RTF writer means them.
-QString decodeEscaped(int codePage, const QByteArray &bytes) {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-    return CodePage::decodeLenient(knownCodePage(codePage), bytes);
-}
-
-// Bytes written as they are (only the program itself writes text or font names so): UTF-8 when they are valid
-// UTF-8 (its fallback when a font name does not fit code page 932), else the document's code page.
-QString decodeRaw(int documentCodePage, const QByteArray &bytes) {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return CodePage::decodeLenient(knownCodePage(documentCodePage), bytes);
-}
-
-// Destinations whose content is never shown, even without "\*".
-bool isSkippedDestination(const QByteArray &word) {
-    static const QList<QByteArray> skipped =
-        QByteArray("stylesheet info pict header headerl headerr headerf footer footerl footerr footerf footnote "
-                   "fldinst object objdata xe tc rxe txe bkmkstart bkmkend listtable listoverridetable revtbl rsidtbl "
-                   "generator filetbl themedata colorschememapping latentstyles datastore xmlnstbl pn shp nonshppict "
-                   "shppict template comment author operator title subject keywords doccomm company category buptim "
-                   "creatim printim revtim private atnid atnauthor annotation userprops docvar pgdsctbl ftnsep "
-                   "ftnsepc ftncn aftnsep aftnsepc aftncn mmathPr wgrffmtfilter")
-            .split(' ');
-    return skipped.contains(word);
-}
-
-QChar specialCharacter(const QByteArray &word) {
-    static const QHash<QByteArray, char16_t> specials = {
-        {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},  {"lquote", 0x2018},  {"rquote", 0x2019},
-        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
-        {"zwj", 0x200D},       {"zwnj", 0x200C},      {"ltrmark", 0x200E}, {"rtlmark", 0x200F}, {"tab", 0x0009},
-        {"line", 0x2028},      {"nestcell", 0x0009},
-    };
-    return QChar(specials.value(word, 0));
-}
 
 class Parser {
 public:
@@ -383,46 +286,24 @@ private:
             para = ParaState{};
         } else if (word == "plain") {
             chr = CharState{};
-        } else if (word == "b") {
-            chr.bold = on;
-        } else if (word == "i") {
-            chr.italic = on;
-        } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw") {
-            chr.underline = on;
+        } else if (const auto flag = kCharFlags.constFind(word); flag != kCharFlags.constEnd()) {
+            chr.*(flag.value()) = on;
         } else if (word == "ulnone") {
             chr.underline = false;
-        } else if (word == "strike") {
-            chr.strike = on;
         } else if (word == "fs") {
             chr.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : kDefaultHalfPoints;
         } else if (word == "f") {
             chr.font = hasParam ? param : -1;
         } else if (word == "cf") {
             chr.color = std::max(param, 0);
-        } else if (word == "ql") {
-            para.alignment = RtfAlignment::Left;
-        } else if (word == "qc") {
-            para.alignment = RtfAlignment::Center;
-        } else if (word == "qr") {
-            para.alignment = RtfAlignment::Right;
-        } else if (word == "qj") {
-            para.alignment = RtfAlignment::Justify;
-        } else if (word == "sb") {
-            para.spaceBefore = twips(param);
-        } else if (word == "sa") {
-            para.spaceAfter = twips(param);
-        } else if (word == "li") {
-            para.leftIndent = twips(param);
-        } else if (word == "ri") {
-            para.rightIndent = twips(param);
+        } else if (const auto alignment = kAlignments.constFind(word); alignment != kAlignments.constEnd()) {
+            para.alignment = alignment.value();
+        } else if (const auto length = kParaLengths.constFind(word); length != kParaLengths.constEnd()) {
+            para.*(length.value()) = twips(param);
         } else if (word == "fi") {
             para.firstLineIndent = std::clamp(param, -31680, 31680);
-        } else if (word == "tqr") {
-            para.nextTabKind = RtfTabStop::Right;
-        } else if (word == "tqc") {
-            para.nextTabKind = RtfTabStop::Center;
-        } else if (word == "tqdec") {
-            para.nextTabKind = RtfTabStop::Decimal;
+        } else if (const auto kind = kTabKinds.constFind(word); kind != kTabKinds.constEnd()) {
+            para.nextTabKind = kind.value();
         } else if (word == "tx" || word == "tb") {
             if (para.tabStops.size() < 64)
                 para.tabStops.append({twips(param), para.nextTabKind});
