@@ -60,7 +60,7 @@ bool isEnterKey(const QEvent *event) {
 
 } // namespace
 
-TKanjiPage::TKanjiPage(Settings &settings, const DataFolders &folders, Platform &platform, PaletteField &hangulArea,
+TKanjiPage::TKanjiPage(const Settings &settings, const DataFolders &folders, Platform &platform, PaletteField &hangulArea,
                        QWidget *parent)
     : QWidget(parent), settings_(settings), folders_(folders), platform_(platform), hangulArea_(hangulArea) {
     setObjectName(u"KanjiPage"_s);

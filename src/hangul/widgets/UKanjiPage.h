@@ -21,7 +21,7 @@ class TKanjiPage : public QWidget {
     Q_OBJECT
 public:
     // hangulArea: where "韓漢字入力" and "ハングル入力" insert (the main window's Memo1).
-    TKanjiPage(Settings &settings, const DataFolders &folders, Platform &platform, PaletteField &hangulArea,
+    TKanjiPage(const Settings &settings, const DataFolders &folders, Platform &platform, PaletteField &hangulArea,
                QWidget *parent = nullptr);
 
     // The fields' fonts, hints and input methods, the two insert buttons disabled and the note loaded.
@@ -56,7 +56,7 @@ private:
     void SpeedButton8Click();
     void Edit3Enter();
 
-    Settings &settings_;
+    const Settings &settings_;
     const DataFolders &folders_;
     Platform &platform_;
     PaletteField &hangulArea_;

@@ -255,7 +255,7 @@ void SizeUpDown::keyPressEvent(QKeyEvent *event) {
 // --- The page ------------------------------------------------------------------------------------------------
 
 TSymbolLibrary::TSymbolLibrary(const Settings &settings, const DataFolders &folders, Platform &platform,
-                               SorelEngine &sorel, PaletteField &hangulArea, QWidget *parent)
+                               const SorelEngine &sorel, PaletteField &hangulArea, QWidget *parent)
     : QWidget(parent), settings_(settings), platform_(platform), library_(folders, sorel.selection(), hangulArea) {
     setObjectName(u"SymbolLibrary"_s);
     library_.setView(this);

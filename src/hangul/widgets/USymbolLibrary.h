@@ -107,7 +107,7 @@ class TSymbolLibrary : public QWidget, public SymbolLibraryView {
 public:
     // hangulArea: where a cell or the code button inserts (the main window's Memo1). The palette's selection
     // gives the 全 group its pair, and its syllable fills give the Hanja corner its key.
-    TSymbolLibrary(const Settings &settings, const DataFolders &folders, Platform &platform, SorelEngine &sorel,
+    TSymbolLibrary(const Settings &settings, const DataFolders &folders, Platform &platform, const SorelEngine &sorel,
                    PaletteField &hangulArea, QWidget *parent = nullptr);
 
     SymbolLibrary &library() { return library_; }
