@@ -224,7 +224,7 @@ void TestRtfReader::shippedNoteAgainstUnrtf() {
     while (at < ours.size() && at < theirs.size() && ours[at] == theirs[at])
         ++at;
     QVERIFY2(ours == theirs, qPrintable(u"differ at %1: ours \"%2\", unrtf \"%3\""_s.arg(at).arg(ours.mid(at, 20),
-                                                                                             theirs.mid(at, 20))));
+                                                                                                 theirs.mid(at, 20))));
 }
 
 void TestRtfReader::transferDocumentsReadBack_data() {

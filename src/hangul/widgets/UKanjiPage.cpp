@@ -60,8 +60,8 @@ bool isEnterKey(const QEvent *event) {
 
 } // namespace
 
-TKanjiPage::TKanjiPage(const Settings &settings, const DataFolders &folders, Platform &platform, PaletteField &hangulArea,
-                       QWidget *parent)
+TKanjiPage::TKanjiPage(const Settings &settings, const DataFolders &folders, Platform &platform,
+                       PaletteField &hangulArea, QWidget *parent)
     : QWidget(parent), settings_(settings), folders_(folders), platform_(platform), hangulArea_(hangulArea) {
     setObjectName(u"KanjiPage"_s);
     setFont(pixelFont(kJapaneseFont, 16));
