@@ -165,11 +165,14 @@ int LinuxPlatform::osMajorVersion() const {
 void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
     if (!field)
         return;
-    composer_->fieldModeChanged(field, mode);
+    const bool desktopInputMethod = mode == ImeMode::Hiragana;
+    // A field that takes Japanese from the desktop's input method is no Hangul field: the composer leaves it alone.
+    composer_->fieldModeChanged(field, desktopInputMethod ? ImeMode::Disabled : mode);
     field->setProperty(HangulComposer::ImeModeProperty, int(mode));
-    // The desktop's own input method stays out of the program's fields: Hangul comes from the program's composer.
+    // Elsewhere the desktop's own input method stays out of the program's fields: Hangul comes from the program's
+    // composer.
     if (auto *widget = qobject_cast<QWidget *>(field))
-        widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+        widget->setAttribute(Qt::WA_InputMethodEnabled, desktopInputMethod);
 }
 
 void LinuxPlatform::commitComposition() {
