@@ -18,6 +18,8 @@ PACKAGES=(
   unicode-data python3 bzip2
   # content types of sound files (a word book may only start audio files)
   shared-mime-info
+  # checking the HTML candidate table pages
+  tidy
 )
 
 missing=()

@@ -52,8 +52,8 @@ QPen pen(const QColor &color, qreal width) {
 void paintFolder(QPainter &p) { // a green folder: "開く"
     p.setPen(pen(kInk, 1.2));
     p.setBrush(QColor(0x5c, 0xb8, 0x5c));
-    p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(10, 7), QPointF(12, 9), QPointF(23, 9), QPointF(23, 22),
-                             QPointF(3, 22)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(3, 7), QPointF(10, 7), QPointF(12, 9), QPointF(23, 9), QPointF(23, 22), QPointF(3, 22)}));
     p.setBrush(QColor(0x8e, 0xd8, 0x8e));
     p.drawPolygon(QPolygonF({QPointF(3, 22), QPointF(6, 12), QPointF(25, 12), QPointF(23, 22)}));
 }
@@ -219,8 +219,9 @@ SymbolListDelegate::CellLook SymbolListDelegate::cellLook(const QStyleOptionView
         look.background = QColor(0xC0, 0xC0, 0xC0);
         look.text = pal.color(QPalette::Active, QPalette::ButtonText);
     } else {
-        look.background = index.data(SymbolRowsModel::MarkedRole).toBool() ? QColor(0xFF, 0xFF, 0x00)
-                                                                            : pal.color(QPalette::Active, QPalette::Base);
+        look.background = index.data(SymbolRowsModel::MarkedRole).toBool()
+                              ? QColor(0xFF, 0xFF, 0x00)
+                              : pal.color(QPalette::Active, QPalette::Base);
         look.text = pal.color(QPalette::Active, QPalette::Text);
     }
     look.centred = SymbolRowsModel::columnCentred(index.column());
