@@ -3,8 +3,10 @@
 #include "core/KeyboardLayout.h"
 #include "phonetic/SymbolRowsModel.h"
 #include "ui/Pictures.h"
+#include "ui/QtULib.h"
 #include "wordbook/widgets/ListCellPaint.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPainter>
 #include <QShowEvent>
@@ -172,6 +174,16 @@ QToolButton *MakeToolButton(QWidget *parent, const QString &objectName, const QS
     button->setText(caption);
     button->setAccessibleName(caption);
     return button;
+}
+
+bool SelectFontItem(QComboBox *box, const QString &font) {
+    if (SelectComboItem(box, font))
+        return true;
+    if (font.isEmpty() || QFont::substitutes(font).isEmpty())
+        return false;
+    box->insertItem(0, font);
+    box->setCurrentIndex(0);
+    return true;
 }
 
 // --- The glyph image ----------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+class QComboBox;
 class QToolButton;
 
 namespace varnix {
@@ -40,6 +41,11 @@ QPixmap ToolPicturePixmap(ToolPicture picture);
 // A 47 × 62 tool-bar button with its picture above the caption, at (left, top) of the parent.
 QToolButton *MakeToolButton(QWidget *parent, const QString &objectName, const QString &caption, ToolPicture picture,
                             int left, int top = 2);
+
+// Selects a font in a font list. A desktop font name the program maps to an installed family (GulimChe, Segoe UI,
+// …) is added to the list when the list lacks it, since text in that font renders here. False when the font is
+// neither listed nor mapped.
+bool SelectFontItem(QComboBox *box, const QString &font);
 
 // A glyph drawn centred on a coloured square inside a frame; grey when there is no glyph.
 class TGlyphImage : public QWidget {

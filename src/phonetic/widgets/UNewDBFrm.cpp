@@ -158,7 +158,7 @@ void TNewDBFrm::ComboBox1Change(int index) {
         return;
     const NewDatabaseScript &s = NewDatabaseScripts().at(index);
     sample_ = s.sample;
-    if (!SelectComboItem(ComboBox2, s.font) && !SelectComboItem(ComboBox2, u"GulimChe"_s))
+    if (!SelectFontItem(ComboBox2, s.font) && !SelectFontItem(ComboBox2, u"GulimChe"_s))
         ComboBox2->setCurrentIndex(-1);
     drawSample();
     updateMakeButton();

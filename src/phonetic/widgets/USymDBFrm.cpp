@@ -323,7 +323,7 @@ void TSymDBFrm::showProperties(const QString &script, const QString &font) {
     // A script or font the lists do not hold leaves its selector empty.
     if (!SelectComboItem(ComboBox3, script))
         ComboBox3->setCurrentIndex(-1);
-    if (!SelectComboItem(ComboBox4, font))
+    if (!SelectFontItem(ComboBox4, font))
         ComboBox4->setCurrentIndex(-1);
 }
 
