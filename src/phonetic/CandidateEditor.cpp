@@ -4,7 +4,6 @@
 #include "core/SafeFile.h"
 #include "core/Settings.h"
 #include "core/ULib.h"
-#include "phonetic/PhoneticEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,10 +112,7 @@ CandidateRow *CandidateEditor::gridRow(const QString &keyText) {
 }
 
 void CandidateEditor::Start() {
-    SymbolDatabase none;
-    none.font = settings_.UsrMainFont;
-    none.charset = 129;
-    model_.setDatabase(none);
+    model_.setDatabase(NoSymbolDatabase(settings_));
     databaseName_.clear();
     file_ = CandidateFile();
     grid_.clear();
@@ -232,12 +228,9 @@ void CandidateEditor::loadPairedDatabase(const QString &name) {
 }
 
 bool CandidateEditor::loadDatabase(const QString &bareName) {
-    std::optional<SymbolDatabase> db = ReadSymbolDatabase(folders_.ActiveTableFolder, bareName);
+    std::optional<SymbolDatabase> db = ReadSymbolDatabaseForEditor(folders_.ActiveTableFolder, bareName);
     if (!db)
         return false;
-    if (db->script.isEmpty())
-        std::tie(db->script, db->font) = DefaultScriptAndFont(bareName);
-    db->charset = ScriptCharset(db->script);
     databaseName_ = bareName;
     view_.showDatabaseProperties(db->script, db->font);
     model_.setDatabase(std::move(*db));
@@ -307,9 +300,7 @@ void CandidateEditor::SlotChanged(int slot, const QString &text) {
         view_.showSlotGlyph(slot, QString(), FontSpec());
         return;
     }
-    const SymbolDatabase &db = model_.database();
-    view_.showSlotGlyph(slot, glyph,
-                        FontSpec{db.font, FitFontSize(platform_, db.font, db.charset, 33, 33), db.charset});
+    view_.showSlotGlyph(slot, glyph, GlyphImageFont(platform_, model_.database()));
 }
 
 void CandidateEditor::Register() {
@@ -362,10 +353,8 @@ void CandidateEditor::CEOverWrite() {
     const std::optional<QString> path = ExistingFileInFolder(folders_.ActiveTableFolder, file_.fileName);
     if (!path || !write(*path, file_.pairedDatabase, file_.mode))
         return;
-    if (platform_.askYesNo(kRestartQuestion)) {
-        restart_ = true;
+    if (AskRestartAfterWrite(platform_, kRestartQuestion, restart_))
         view_.closeEditor();
-    }
 }
 
 void CandidateEditor::CESave() {
@@ -380,10 +369,8 @@ void CandidateEditor::CESave() {
         return;
     file_.fileName = BareFileName(chosen);
     view_.setStatus(1, kFilePanel + quoted(file_.fileName));
-    if (platform_.askYesNo(kRestartQuestion)) {
-        restart_ = true;
+    if (AskRestartAfterWrite(platform_, kRestartQuestion, restart_))
         view_.closeEditor();
-    }
 }
 
 void CandidateEditor::CEClose() {

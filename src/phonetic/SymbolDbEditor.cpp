@@ -3,7 +3,6 @@
 #include "core/DataFolders.h"
 #include "core/Settings.h"
 #include "core/ULib.h"
-#include "phonetic/PhoneticEngine.h"
 #include "phonetic/TableEditing.h"
 
 #include <QDir>
@@ -114,11 +113,7 @@ void SymbolDbEditor::Reset() {
     view_.setGroupNames({});
     view_.setGroupSelector(-1, false);
     view_.setKindSelector(-1, false);
-    // Before a database is open its glyphs would be drawn in the main font for Hangul.
-    SymbolDatabase empty;
-    empty.font = settings_.UsrMainFont;
-    empty.charset = 129;
-    model_.setDatabase(empty);
+    model_.setDatabase(NoSymbolDatabase(settings_));
     view_.showGlyph(QString(), FontSpec());
     view_.setStatus(0, QString());
     view_.setStatus(1, QString());
@@ -147,12 +142,9 @@ void SymbolDbEditor::DBOpen() {
 
 bool SymbolDbEditor::loadByName(const QString &bareName) {
     // The file of that name in the table folder is read, wherever the dialog pointed.
-    std::optional<SymbolDatabase> db = ReadSymbolDatabase(folders_.ActiveTableFolder, bareName);
+    std::optional<SymbolDatabase> db = ReadSymbolDatabaseForEditor(folders_.ActiveTableFolder, bareName);
     if (!db)
         return false;
-    if (db->script.isEmpty())
-        std::tie(db->script, db->font) = DefaultScriptAndFont(bareName);
-    db->charset = ScriptCharset(db->script);
     // Writes go back to the file that was read.
     path_ = QDir(folders_.ActiveTableFolder).filePath(bareName);
     QStringList names;
@@ -178,9 +170,7 @@ void SymbolDbEditor::showGlyphOf(const QString &code) {
         view_.showGlyph(QString(), FontSpec());
         return;
     }
-    const SymbolDatabase &db = model_.database();
-    const FontSpec font{db.font, FitFontSize(platform_, db.font, db.charset, 33, 33), db.charset};
-    view_.showGlyph(QString(QChar(char16_t(HexToCode(trimmed)))), font);
+    view_.showGlyph(QString(QChar(char16_t(HexToCode(trimmed)))), GlyphImageFont(platform_, model_.database()));
 }
 
 void SymbolDbEditor::fillPanel(int index) {
@@ -338,11 +328,11 @@ bool SymbolDbEditor::write(const QString &path) {
 }
 
 void SymbolDbEditor::askRestart() {
-    if (platform_.askYesNo(
-            u"記号DBファイルを保存しました。結果を本体に反映させるには再起動する必要があります。\r\n今、一旦終了しますか？"_s)) {
-        restart_ = true;
+    if (AskRestartAfterWrite(
+            platform_,
+            u"記号DBファイルを保存しました。結果を本体に反映させるには再起動する必要があります。\r\n今、一旦終了しますか？"_s,
+            restart_))
         view_.closeEditor();
-    }
 }
 
 void SymbolDbEditor::DBOverWrite() {

@@ -1,6 +1,8 @@
 #include "phonetic/TableEditing.h"
 
-#include "platform/Platform.h"
+#include "core/Settings.h"
+#include "core/ULib.h"
+#include "phonetic/PhoneticEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +62,34 @@ NewFileOutcome CreateTableFile(Platform &platform, const QString &folder, const 
     if (!QFileInfo(path).isFile())
         return NewFileOutcome::Created;
     return platform.askYesNo(question.arg(name)) ? NewFileOutcome::CreatedOpen : NewFileOutcome::Created;
+}
+
+bool AskRestartAfterWrite(Platform &platform, const QString &question, bool &restartRequested) {
+    if (!platform.askYesNo(question))
+        return false;
+    restartRequested = true;
+    return true;
+}
+
+SymbolDatabase NoSymbolDatabase(const Settings &settings) {
+    SymbolDatabase none;
+    none.font = settings.UsrMainFont;
+    none.charset = 129;
+    return none;
+}
+
+std::optional<SymbolDatabase> ReadSymbolDatabaseForEditor(const QString &folder, const QString &bareName) {
+    std::optional<SymbolDatabase> db = ReadSymbolDatabase(folder, bareName);
+    if (!db)
+        return std::nullopt;
+    if (db->script.isEmpty())
+        std::tie(db->script, db->font) = DefaultScriptAndFont(bareName);
+    db->charset = ScriptCharset(db->script);
+    return db;
+}
+
+FontSpec GlyphImageFont(const Platform &platform, const SymbolDatabase &database) {
+    return FontSpec{database.font, FitFontSize(platform, database.font, database.charset, 33, 33), database.charset};
 }
 
 QString WriteFailedMessage(const QString &fileName, const QString &error) {

@@ -1,7 +1,10 @@
 #pragma once
 // What the symbol database editor, the candidate editor and the HTML table tool share: the notices shown
-// before they open on the system tables, the check of a new table file's name, the message of a failed write
-// and the listing of a table folder.
+// before they open on the system tables, reading a symbol database for an editor, the check of a new table
+// file's name, the question after a write, the message of a failed write and the listing of a table folder.
+
+#include "phonetic/SymbolDatabase.h"
+#include "platform/Platform.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +14,7 @@
 
 namespace varnix {
 
-class Platform;
+struct Settings;
 
 // Shown by the main window before the tool opens while SysTblFlg is on.
 QString SymbolDbSystemTableNotice();
@@ -38,6 +41,18 @@ enum class NewFileOutcome {
 NewFileOutcome CreateTableFile(Platform &platform, const QString &folder, const QString &name, const QString &prefix,
                                const std::function<bool(const QString &path, QString *error)> &write,
                                const QString &question);
+
+// The question after a write (the trigger-key engine reads its tables only at start-up); on はい it records that
+// the user wants to end the program and answers true.
+bool AskRestartAfterWrite(Platform &platform, const QString &question, bool &restartRequested);
+
+// The database an editor shows before one is opened: no rows, drawn in the main font for Hangul.
+SymbolDatabase NoSymbolDatabase(const Settings &settings);
+// A database of the table folder as an editor reads it: a missing header gives the script and font its name stands
+// for, and the charset follows the script. nullopt when the file is not there.
+std::optional<SymbolDatabase> ReadSymbolDatabaseForEditor(const QString &folder, const QString &bareName);
+// The font of a 42 × 42 glyph image: the database's font at the size that fills 80 % of it.
+FontSpec GlyphImageFont(const Platform &platform, const SymbolDatabase &database);
 
 // The message of a write that failed (the data stays in memory).
 QString WriteFailedMessage(const QString &fileName, const QString &error);

@@ -6,7 +6,7 @@
 #include "core/Settings.h"
 #include "phonetic/widgets/UCEditorFrm.h"
 #include "phonetic/widgets/UNewCeFrm.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/phonetic/TableHome.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,30 +28,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-struct Home {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Settings settings;
-    DataFolders folders;
+struct Home : TableHome {
     Home() {
-        folders.UserTableFolder = dir.filePath(u"Tbl"_s);
-        QDir().mkpath(folders.UserTableFolder);
-        folders.ActiveTableFolder = folders.UserTableFolder;
-        writeBytes(path(u"DBTest.csv"_s), "\"発音記号\",\"Segoe UI\"\r\nGroup,0,\"Aのグループ\"\r\n"
+        WriteBytes(path(u"DBTest.csv"_s), "\"発音記号\",\"Segoe UI\"\r\nGroup,0,\"Aのグループ\"\r\n"
                                           "0,\"0250\",\"turned a\",\"\",\"0\",\"\"\r\n"
                                           "0,\"0251\",\"alpha\",\"\",\"0\",\"\"\r\n"
                                           "0,\"0252\",\"turned alpha\",\"\",\"0\",\"\"\r\n");
-        writeBytes(path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Upper\r\n"
+        WriteBytes(path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Upper\r\n"
                                             "\"A\",0250,0251,,,,,,,\r\n"
                                             "\"&\",0252,,,,,,,,\r\n");
     }
-    QString path(const QString &name) const { return folders.ActiveTableFolder + u'/' + name; }
 };
 
 int keyIndex(QChar c) {

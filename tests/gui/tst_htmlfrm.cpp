@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 #include "phonetic/widgets/UHTMLFrm.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/phonetic/TableHome.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,32 +25,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct Home {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Settings settings;
-    DataFolders folders;
+struct Home : TableHome {
     Home() {
-        folders.UserTableFolder = dir.filePath(u"Tbl"_s);
-        QDir().mkpath(folders.UserTableFolder);
-        folders.ActiveTableFolder = folders.UserTableFolder;
-        writeBytes(path(u"CandAll.csv"_s), "\"DBPhonet.csv\",Alphabet_Upper\r\n\"<\",0250,,,,,,,,\r\n");
-        writeBytes(path(u"CandThai.csv"_s), "\"DBThai.csv\",Alphabet_Lower\r\n\"k\",0E01,,,,,,,,\r\n");
-        writeBytes(path(u"DBPhonet.csv"_s), "\"発音記号\",\"Segoe UI\"\r\n");
+        WriteBytes(path(u"CandAll.csv"_s), "\"DBPhonet.csv\",Alphabet_Upper\r\n\"<\",0250,,,,,,,,\r\n");
+        WriteBytes(path(u"CandThai.csv"_s), "\"DBThai.csv\",Alphabet_Lower\r\n\"k\",0E01,,,,,,,,\r\n");
+        WriteBytes(path(u"DBPhonet.csv"_s), "\"発音記号\",\"Segoe UI\"\r\n");
         platform.fonts = {u"GulimChe"_s, u"Segoe UI"_s, u"Noto Sans CJK JP"_s};
     }
-    QString path(const QString &name) const { return folders.ActiveTableFolder + u'/' + name; }
 };
 
 QString buttons(const THTMLFrm &f) {
@@ -125,7 +106,7 @@ void TestHTMLFrm::makeSaveShow() {
     f.Memo1->appendPlainText(u"<!-- 한 -->"_s);
     QTest::mouseClick(f.HMSave, Qt::LeftButton);
     QCOMPARE(h.platform.messages.last().text, u"ファイル \"CandAll.html\" を保存しました。"_s);
-    const QByteArray bytes = fileBytes(h.path(u"CandAll.html"_s));
+    const QByteArray bytes = FileBytes(h.path(u"CandAll.html"_s));
     QVERIFY(bytes.startsWith("<!DOCTYPE HTML PUBLIC"));
     QVERIFY(bytes.endsWith("<!-- &#xD55C; -->\r\n"));
     QVERIFY(bytes.contains(CodePage::encode(932, u"<title>記号 &lt;一覧&gt;</title>\r\n"_s).value()));

@@ -7,7 +7,7 @@
 #include "core/Settings.h"
 #include "phonetic/widgets/UNewDBFrm.h"
 #include "phonetic/widgets/USymDBFrm.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/phonetic/TableHome.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,31 +29,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 const QByteArray kDatabase = "\"発音記号\",\"Segoe UI\"\r\n"
                              "Group,0,\"Aのグループ\"\r\nGroup,1,\"Bのグループ\"\r\nGroup,2,\"Cのグループ\"\r\n"
                              "0,\"0250\",\"turned a\",\"a\",\"0\",\"\"\r\n"
                              "0,\"0251\",\"alpha\",\"アルファ\",\"1\",\"注意して\"\r\n"
                              "2,\"0252\",\"turned alpha\",\"b\",\"0\",\"\"\r\n";
 
-struct Home {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Settings settings;
-    DataFolders folders;
+struct Home : TableHome {
     Home() {
-        folders.UserTableFolder = dir.filePath(u"Tbl"_s);
-        QDir().mkpath(folders.UserTableFolder);
-        folders.ActiveTableFolder = folders.UserTableFolder;
-        writeBytes(path(u"DBTest.csv"_s), kDatabase);
+        WriteBytes(path(u"DBTest.csv"_s), kDatabase);
         platform.fonts = {u"GulimChe"_s, u"Segoe UI"_s, u"Times New Roman"_s, u"@Vertical"_s};
     }
-    QString path(const QString &name) const { return folders.ActiveTableFolder + u'/' + name; }
 };
 
 struct Buttons {

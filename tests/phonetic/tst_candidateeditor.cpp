@@ -7,7 +7,7 @@
 #include "core/TextCodec.h"
 #include "phonetic/CandidateEditor.h"
 #include "tests/phonetic/EditorFakes.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/phonetic/TableHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +19,6 @@ using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QStringList fileLines(const QString &path) {
-    const std::optional<TextFileLines> file = Read8BitTextFile(path);
-    return file ? file->lines : QStringList();
-}
 
 const QByteArray kDatabase = "\"発音記号\",\"Segoe UI\"\r\nGroup,0,\"Aのグループ\"\r\n"
                              "0,\"0250\",\"turned a\",\"\",\"0\",\"\"\r\n"
@@ -44,23 +33,15 @@ const QByteArray kUpper = "\"DBTest.csv\",Alphabet_Upper\r\n"
                           "\"1\",0250,,,,,,,,\r\n"      // digit rows survive
                           "\"?\",0250,02C8,,,,,,,\r\n"; // 02C8 is not in the database
 
-struct Harness {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Settings settings;
-    DataFolders folders;
+struct Harness : TableHome {
     FakeCandidateEditorView view;
     CandidateEditor editor{platform, settings, folders, view};
 
     Harness() {
-        folders.UserTableFolder = dir.filePath(u"Tbl"_s);
-        QDir().mkpath(folders.UserTableFolder);
-        folders.ActiveTableFolder = folders.UserTableFolder;
-        writeBytes(path(u"DBTest.csv"_s), kDatabase);
-        writeBytes(path(u"CandTest.csv"_s), kUpper);
+        WriteBytes(path(u"DBTest.csv"_s), kDatabase);
+        WriteBytes(path(u"CandTest.csv"_s), kUpper);
         editor.Start();
     }
-    QString path(const QString &name) const { return folders.ActiveTableFolder + u'/' + name; }
     void open(const QString &name = u"CandTest.csv"_s) {
         platform.openFileAnswers.push_back(path(name));
         editor.CEOpen();
@@ -193,7 +174,7 @@ void TestCandidateEditor::registerStoresCodes() {
     QVERIFY(h.view.modified);
     QVERIFY(h.view.keys[size_t(KeyIndex(u'C'))].bold && h.view.keys[size_t(KeyIndex(u'C'))].selected);
     h.editor.CEOverWrite();
-    QVERIFY(fileLines(h.path(u"CandTest.csv"_s)).contains(u"\"C\",0252,,,0250,,,,,"_s));
+    QVERIFY(FileLines(h.path(u"CandTest.csv"_s)).contains(u"\"C\",0252,,,0250,,,,,"_s));
 }
 
 void TestCandidateEditor::registerWithNineEmptySlots() {
@@ -211,14 +192,14 @@ void TestCandidateEditor::registerWithNineEmptySlots() {
     QVERIFY(!row->hasCandidates());
     h.platform.yesNoAnswers = {false};
     h.editor.CEOverWrite();
-    const QStringList lines = fileLines(h.path(u"CandTest.csv"_s));
+    const QStringList lines = FileLines(h.path(u"CandTest.csv"_s));
     QVERIFY(!lines.join(u'|').contains(u"\"A\""_s));
     QCOMPARE(lines.first(), u"\"DBTest.csv\",Alphabet_Upper"_s);
 }
 
 void TestCandidateEditor::doubleQuoteKey() {
     Harness h;
-    writeBytes(h.path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Lower\r\n");
+    WriteBytes(h.path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Lower\r\n");
     h.open();
     QVERIFY(!h.view.keys[size_t(KeyIndex(u'"'))].bold);
     h.click(u'"');
@@ -226,7 +207,7 @@ void TestCandidateEditor::doubleQuoteKey() {
     h.editor.Register();
     QVERIFY(h.view.keys[size_t(KeyIndex(u'"'))].bold);
     h.editor.CEOverWrite();
-    QCOMPARE(fileLines(h.path(u"CandTest.csv"_s)),
+    QCOMPARE(FileLines(h.path(u"CandTest.csv"_s)),
              (QStringList{u"\"DBTest.csv\",Alphabet_Lower"_s, u"\"0022\",0251,,,,,,,,"_s}));
 }
 
@@ -271,7 +252,7 @@ void TestCandidateEditor::writesAskToRestart() {
     h.editor.CESave();
     QCOMPARE(h.editor.file().fileName, u"CandCopy.csv"_s);
     QCOMPARE(h.view.status[1], u"候補File：\"CandCopy.csv\""_s);
-    QVERIFY(fileLines(h.path(u"CandCopy.csv"_s)).contains(u"\"Z\",0250,,,,,,,,"_s));
+    QVERIFY(FileLines(h.path(u"CandCopy.csv"_s)).contains(u"\"Z\",0250,,,,,,,,"_s));
     QVERIFY(h.editor.restartRequested());
     QCOMPARE(h.view.closeRequests, 1);
 }
@@ -287,11 +268,11 @@ void TestCandidateEditor::modeSwitchUpperToLower() {
     QCOMPARE(h.view.modeEntry, 0);
     QCOMPARE(h.view.boldKeys(), u"\"?ab"_s);
     QCOMPARE(h.editor.file().mode, AlphabetLowerText);
-    const QStringList lines = fileLines(h.path(u"CandTest.csv"_s));
+    const QStringList lines = FileLines(h.path(u"CandTest.csv"_s));
     QCOMPARE(lines.first(), u"\"DBTest.csv\",Alphabet_Lower"_s);
     // The file as written still holds the upper-case rows; they moved to a and b on reading it back.
     h.editor.CEOverWrite();
-    const QStringList again = fileLines(h.path(u"CandTest.csv"_s));
+    const QStringList again = FileLines(h.path(u"CandTest.csv"_s));
     QVERIFY(again.contains(u"\"a\",0250,0251,,,,,,,"_s));
     QVERIFY(again.contains(u"\"b\",0252,,,,,,,,"_s));
     QVERIFY(!again.join(u'|').contains(u"\"A\""_s));
@@ -299,7 +280,7 @@ void TestCandidateEditor::modeSwitchUpperToLower() {
 
 void TestCandidateEditor::pairedDatabaseQuestion() {
     Harness h;
-    writeBytes(h.path(u"DBOther.csv"_s), "\"その他\",\"GulimChe\"\r\n0,\"0041\",\"A\",\"\",\"0\",\"\"\r\n");
+    WriteBytes(h.path(u"DBOther.csv"_s), "\"その他\",\"GulimChe\"\r\n0,\"0041\",\"A\",\"\",\"0\",\"\"\r\n");
     h.platform.openFileAnswers.push_back(h.path(u"DBOther.csv"_s));
     h.editor.DB2Open();
     QCOMPARE(h.editor.databaseName(), u"DBOther.csv"_s);
@@ -318,7 +299,7 @@ void TestCandidateEditor::pairedDatabaseQuestion() {
     QCOMPARE(h.editor.databaseName(), u"DBTest.csv"_s);
     QCOMPARE(h.editor.model().symbolCount(), 4);
     // A paired database that is not in the table folder: nothing is asked, the loaded one stays.
-    writeBytes(h.path(u"CandGone.csv"_s), "\"DBGone.csv\",Alphabet_Lower\r\n");
+    WriteBytes(h.path(u"CandGone.csv"_s), "\"DBGone.csv\",Alphabet_Lower\r\n");
     h.open(u"CandGone.csv"_s);
     QCOMPARE(h.platform.questions.size(), 2);
     QCOMPARE(h.editor.databaseName(), u"DBTest.csv"_s);
@@ -382,7 +363,7 @@ void TestCandidateEditor::systemTablesDisableWrites() {
     h.editor.CEOverWrite();
     h.editor.Reload(u"DBTest.csv"_s, 0);
     h.editor.CENew();
-    QCOMPARE(fileLines(h.path(u"CandTest.csv"_s)).first(), u"\"DBTest.csv\",Alphabet_Upper"_s);
+    QCOMPARE(FileLines(h.path(u"CandTest.csv"_s)).first(), u"\"DBTest.csv\",Alphabet_Upper"_s);
     QCOMPARE(h.view.newDialogRuns, 0);
 }
 
@@ -415,7 +396,7 @@ void TestCandidateEditor::newFileName() {
     QCOMPARE(outcome, NewFileOutcome::CreatedOpen);
     QCOMPARE(h.platform.questions,
              QStringList{u"空の候補ファイル\"CandNew.csv\"を生成しました。候補エディタで読み込みますか？"_s});
-    QCOMPARE(fileLines(h.path(name)), QStringList{u"\"DBTest.csv\",Alphabet_Upper"_s});
+    QCOMPARE(FileLines(h.path(name)), QStringList{u"\"DBTest.csv\",Alphabet_Upper"_s});
     h.editor.OpenNewFile(name);
     QVERIFY(h.editor.fileOpen());
     QCOMPARE(h.view.boldKeys(), QString());

@@ -7,7 +7,7 @@
 #include "core/TextCodec.h"
 #include "phonetic/CandidateHtml.h"
 #include "tests/phonetic/EditorFakes.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/phonetic/TableHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,17 +21,6 @@ using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList candidateLines(const QString &path) {
     const std::optional<TextFileLines> file = Read8BitTextFile(path);
@@ -54,20 +43,13 @@ TidyResult runTidy(const QString &tidy, const QString &page) {
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput())};
 }
 
-struct ToolHarness {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Settings settings;
-    DataFolders folders;
+struct ToolHarness : TableHome {
     FakeHtmlToolView view;
     HtmlTool tool{platform, settings, folders, view};
 
     ToolHarness() {
-        folders.UserTableFolder = dir.filePath(u"Tbl"_s);
         folders.SystemTableFolder = dir.filePath(u"SysTbl"_s);
-        QDir().mkpath(folders.UserTableFolder);
         QDir().mkpath(folders.SystemTableFolder);
-        folders.ActiveTableFolder = folders.UserTableFolder;
         view.in.titleFont = u"ＭＳ Ｐゴシック"_s;
         tool.Start();
     }
@@ -99,7 +81,7 @@ void TestCandidateHtml::goldenPage() {
     const QStringList lines = candidateLines(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.csv"));
     QCOMPARE(lines.size(), 7);
     const QByteArray page = EncodeHtmlPage(CandidateHtmlLines(inputs, lines));
-    const QByteArray expected = fileBytes(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.html"));
+    const QByteArray expected = FileBytes(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.html"));
     QVERIFY(!expected.isEmpty());
     if (page != expected) {
         const QList<QByteArray> got = page.split('\n'), want = expected.split('\n');
@@ -122,7 +104,7 @@ void TestCandidateHtml::shippedPagesAreMadeAgain() {
     const QString dist = QStringLiteral(VARNIX_DIST_DIR "/Tbl/");
     const QByteArray page =
         EncodeHtmlPage(CandidateHtmlLines(shippedInputs(name + u".csv"_s), candidateLines(dist + name + u".csv"_s)));
-    QCOMPARE(page, fileBytes(dist + name + u".html"_s));
+    QCOMPARE(page, FileBytes(dist + name + u".html"_s));
 }
 
 void TestCandidateHtml::escapes_data() {
@@ -168,7 +150,7 @@ void TestCandidateHtml::tidyFindsNoErrors() {
     QTemporaryDir dir;
     const QString dist = QStringLiteral(VARNIX_DIST_DIR "/Tbl/CandPhonetKo.csv");
     const QString shipped = dir.filePath(u"CandPhonetKo.html"_s);
-    writeBytes(shipped, EncodeHtmlPage(CandidateHtmlLines(shippedInputs(u"CandPhonetKo.csv"_s), candidateLines(dist))));
+    WriteBytes(shipped, EncodeHtmlPage(CandidateHtmlLines(shippedInputs(u"CandPhonetKo.csv"_s), candidateLines(dist))));
     TidyResult result = runTidy(tidy, shipped);
     QVERIFY2(result.status == 0 || result.status == 1, qPrintable(result.report));
     QVERIFY2(!result.report.contains(u"Error:"_s), qPrintable(result.report));
@@ -177,7 +159,7 @@ void TestCandidateHtml::tidyFindsNoErrors() {
     const QString small = dir.filePath(u"CandSmall.html"_s);
     const HtmlPageInputs in{u"<b>&見出し</b>"_s, u"Cand<&>.csv"_s,     u"160"_s,
                             u"#0099DD"_s,        u"ＭＳ Ｐゴシック"_s, u"Font\"</style>"_s};
-    writeBytes(small, EncodeHtmlPage(CandidateHtmlLines(
+    WriteBytes(small, EncodeHtmlPage(CandidateHtmlLines(
                           in, candidateLines(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.csv")))));
     result = runTidy(tidy, small);
     QVERIFY2(result.status == 0 || result.status == 1, qPrintable(result.report));
@@ -220,7 +202,7 @@ void TestCandidateHtml::makeReadsTheUserTableFolder() {
     ToolHarness h;
     // With the system tables the list comes from the system folder, but "作る" reads the user's folder.
     h.folders.ActiveTableFolder = h.folders.SystemTableFolder;
-    writeBytes(h.folders.SystemTableFolder + u"/CandOnly.csv"_s, "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n");
+    WriteBytes(h.folders.SystemTableFolder + u"/CandOnly.csv"_s, "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n");
     QCOMPARE(h.tool.candidateFiles(), QStringList{u"CandOnly.csv"_s});
     h.tool.CandidateChosen(u"CandOnly.csv"_s);
     h.view.in.candidateFile = u"CandOnly.csv"_s;
@@ -229,7 +211,7 @@ void TestCandidateHtml::makeReadsTheUserTableFolder() {
     QCOMPARE(h.view.page, QStringList{u"kept"_s});
     QVERIFY(h.view.buttons.HMSave);
 
-    writeBytes(h.user(u"CandOnly.csv"_s), "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n");
+    WriteBytes(h.user(u"CandOnly.csv"_s), "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n");
     h.tool.HMMake();
     QCOMPARE(h.view.page.size(), 64); // 60 lines before the table lines, one table line, three after
     QCOMPARE(h.view.page.at(60),
@@ -253,7 +235,7 @@ void TestCandidateHtml::saveAndShow() {
     h.tool.HMSave();
     QCOMPARE(h.platform.messages.last().kind, MessageKind::Information);
     QCOMPARE(h.platform.messages.last().text, u"ファイル \"CandX.html\" を保存しました。"_s);
-    QCOMPARE(fileBytes(h.user(u"CandX.html"_s)),
+    QCOMPARE(FileBytes(h.user(u"CandX.html"_s)),
              CodePage::encode(932, u"<p>&#x0250; &#xD55C;</p>\r\n<p>日本</p>\r\n"_s).value());
     h.tool.HMShow();
     QCOMPARE(h.platform.openedPaths, QStringList{h.user(u"CandX.html"_s)});

@@ -7,7 +7,7 @@
 #include "core/TextCodec.h"
 #include "phonetic/SymbolDbEditor.h"
 #include "tests/phonetic/EditorFakes.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/phonetic/TableHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +19,6 @@ using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QStringList fileLines(const QString &path) {
-    const std::optional<TextFileLines> file = Read8BitTextFile(path);
-    return file ? file->lines : QStringList();
-}
 
 // Rows of the groups named by letters ("AABE": two rows of group A = 0, one of B = 1, one of E = 4).
 QList<SymbolRow> rowsOfGroups(const QString &letters) {
@@ -51,25 +40,17 @@ const QByteArray kDatabase = "\"発音記号\",\"Segoe UI\"\r\n"
                              "1,\"0252\",\"turned alpha\",\"b\",\"1\",\"注意\"\r\n"
                              "4,\"0254\",\"open o\",\"オ\",\"0\",\"\"\r\n";
 
-struct Harness {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    Settings settings;
-    DataFolders folders;
+struct Harness : TableHome {
     FakeSymbolDbView view;
     SymbolDbEditor editor{platform, settings, folders, view};
 
     explicit Harness(const QByteArray &database = kDatabase, const QString &name = u"DBTest.csv"_s) {
-        folders.UserTableFolder = dir.filePath(u"Tbl"_s);
-        QDir().mkpath(folders.UserTableFolder);
-        folders.ActiveTableFolder = folders.UserTableFolder;
         if (!database.isEmpty())
-            writeBytes(tablePath(name), database);
+            WriteBytes(path(name), database);
         editor.Reset();
     }
-    QString tablePath(const QString &name) const { return folders.ActiveTableFolder + u'/' + name; }
     void open(const QString &name = u"DBTest.csv"_s) {
-        platform.openFileAnswers.push_back(tablePath(name));
+        platform.openFileAnswers.push_back(path(name));
         editor.DBOpen();
     }
     QStringList codes() const {
@@ -265,7 +246,7 @@ void TestSymbolDbEditor::openAndResetStates() {
     QCOMPARE(h.view.status[0], u"\"DBPhonet.csv\""_s);
     QCOMPARE(h.view.script, u"発音記号"_s);
     QCOMPARE(h.view.font, u"Segoe UI"_s);
-    QCOMPARE(h.editor.path(), h.tablePath(u"DBPhonet.csv"_s));
+    QCOMPARE(h.editor.path(), h.path(u"DBPhonet.csv"_s));
 
     // A file picked elsewhere is looked up by name in the table folder; absent there, nothing is loaded.
     h.platform.openFileAnswers.push_back(h.dir.filePath(u"DBElsewhere.csv"_s));
@@ -342,12 +323,12 @@ void TestSymbolDbEditor::saveAsAddsExtensionAndShowsFolder() {
     h.open();
     h.editor.GroupChosen(0);
     h.editor.DBAdd(); // a row without a code is not written
-    h.platform.saveFileAnswers.push_back(h.tablePath(u"DBCopy"_s));
+    h.platform.saveFileAnswers.push_back(h.path(u"DBCopy"_s));
     h.editor.DBSave();
-    QCOMPARE(h.editor.path(), h.tablePath(u"DBCopy.csv"_s));
+    QCOMPARE(h.editor.path(), h.path(u"DBCopy.csv"_s));
     QCOMPARE(h.view.status[0], u"\"DBCopy.csv\""_s);
     QCOMPARE(h.view.status[1], QDir::toNativeSeparators(h.folders.ActiveTableFolder));
-    const QStringList lines = fileLines(h.tablePath(u"DBCopy.csv"_s));
+    const QStringList lines = FileLines(h.path(u"DBCopy.csv"_s));
     QCOMPARE(lines.size(), 1 + 5 + 4);
     QCOMPARE(lines.first(), u"\"発音記号\",\"Segoe UI\""_s);
     QCOMPARE(h.platform.questions.size(), 1);
@@ -359,10 +340,10 @@ void TestSymbolDbEditor::saveAsAddsExtensionAndShowsFolder() {
 void TestSymbolDbEditor::overwriteOfMissingFileWarns() {
     Harness h;
     h.open();
-    QFile::remove(h.tablePath(u"DBTest.csv"_s));
+    QFile::remove(h.path(u"DBTest.csv"_s));
     h.editor.DBOverWrite();
     QCOMPARE(h.platform.messages.size(), 1);
-    QCOMPARE(h.platform.messages.first().text, u"\"%1\"が見つかりません。"_s.arg(h.tablePath(u"DBTest.csv"_s)));
+    QCOMPARE(h.platform.messages.first().text, u"\"%1\"が見つかりません。"_s.arg(h.path(u"DBTest.csv"_s)));
     QVERIFY(h.platform.questions.isEmpty());
 }
 
@@ -388,7 +369,7 @@ void TestSymbolDbEditor::systemTablesDisableWrites() {
     QVERIFY(!h.view.buttons.DBOverWrite && !h.view.buttons.DBSave && !h.view.buttons.DBNew);
     QCOMPARE(h.editor.model().symbolCount(), 4);
     const QByteArray before = [&] {
-        QFile f(h.tablePath(u"DBTest.csv"_s));
+        QFile f(h.path(u"DBTest.csv"_s));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     h.editor.RowClicked(0);
@@ -397,7 +378,7 @@ void TestSymbolDbEditor::systemTablesDisableWrites() {
     h.editor.DBSave();
     h.editor.DBNew();
     QCOMPARE(h.view.newDialogRuns, 0);
-    QFile f(h.tablePath(u"DBTest.csv"_s));
+    QFile f(h.path(u"DBTest.csv"_s));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     // The question before closing does not point to buttons that are off.
@@ -421,7 +402,7 @@ void TestSymbolDbEditor::unsavedChangesAreAskedAbout() {
 
     // "開く" asks before dropping the changes; いいえ keeps everything as it is.
     h.platform.yesNoAnswers = {false};
-    h.platform.openFileAnswers.push_back(h.tablePath(u"DBTest.csv"_s));
+    h.platform.openFileAnswers.push_back(h.path(u"DBTest.csv"_s));
     h.editor.DBOpen();
     QCOMPARE(h.editor.model().symbol(1).japaneseName, u"アルファ２"_s);
     QVERIFY(h.editor.modified());
@@ -470,7 +451,7 @@ void TestSymbolDbEditor::newDatabaseWritesGroups() {
     QCOMPARE(CreateSymbolDatabase(h.platform, h.folders.ActiveTableFolder, u"DBNew.csv"_s, u"タイ文字"_s, u"GulimChe"_s,
                                   SplitLines(typed)),
              NewFileOutcome::CreatedOpen);
-    const QStringList lines = fileLines(h.tablePath(u"DBNew.csv"_s));
+    const QStringList lines = FileLines(h.path(u"DBNew.csv"_s));
     QCOMPARE(lines.size(), 1 + 27 + 3);
     QCOMPARE(lines.at(0), u"\"タイ文字\",\"GulimChe\""_s);
     QCOMPARE(lines.at(1), u"Group,0,\"Aのグループ\""_s);

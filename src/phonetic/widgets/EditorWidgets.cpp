@@ -6,10 +6,18 @@
 #include "ui/QtULib.h"
 #include "wordbook/widgets/ListCellPaint.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -37,8 +45,83 @@ void TToolDialog::showEvent(QShowEvent *event) {
 }
 
 void TToolDialog::done(int result) {
+    if (!forced_ && !mayClose())
+        return;
     QDialog::done(result);
     DialogClosed(platform_, settings_);
+}
+
+void TToolDialog::closeForRestart() {
+    forced_ = true;
+    accept();
+}
+
+TNewFileDialog::TNewFileDialog(Platform &platform, const Settings &settings, const QString &caption, QWidget *parent)
+    : TToolDialog(platform, settings, caption, parent) {}
+
+QGridLayout *TNewFileDialog::buildNameSection(const QString &folder, const QString &pattern, const QString &listCaption,
+                                              const QString &nameCaption, const QString &note) {
+    auto *section = new QGridLayout;
+    existingList_ = new QListWidget(this);
+    existingList_->setAccessibleName(listCaption);
+    existingList_->addItems(TableFilesMatching(folder, pattern));
+    nameField_ = new QLineEdit(this);
+    nameField_->setAccessibleName(nameCaption);
+    platform_.setInputMethodMode(nameField_, ImeMode::Disabled);
+    makeButton_ = new QPushButton(u"作る"_s, this);
+    makeButton_->setObjectName(u"Button1"_s);
+    makeButton_->setAutoDefault(false);
+    cancelButton_ = new QPushButton(u"ｷｬﾝｾﾙ"_s, this);
+    cancelButton_->setObjectName(u"Button2"_s);
+    cancelButton_->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(makeButton_);
+    buttons->addWidget(cancelButton_);
+    auto *name = new QVBoxLayout;
+    name->addWidget(PlainLabel(nameCaption, this));
+    name->addWidget(nameField_);
+    name->addWidget(PlainLabel(note, this));
+    name->addStretch(1);
+    name->addLayout(buttons);
+    section->addWidget(PlainLabel(listCaption, this), 0, 0);
+    section->addWidget(existingList_, 1, 0);
+    section->addLayout(name, 1, 1);
+    section->setColumnStretch(0, 1);
+    section->setColumnStretch(1, 1);
+    // Enter in the name field acts as "作る".
+    connect(nameField_, &QLineEdit::returnPressed, makeButton_, [this] {
+        if (makeButton_->isEnabled())
+            makeButton_->click();
+    });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    return section;
+}
+
+QStatusBar *TNewFileDialog::buildFolderStatus(const QString &folder) {
+    auto *status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    status->addWidget(new QLabel(u"■ﾃｰﾌﾞﾙﾌｫﾙﾀﾞ："_s + QDir::toNativeSeparators(folder), status), 1);
+    return status;
+}
+
+void TNewFileDialog::finish(NewFileOutcome outcome, const QString &name) {
+    if (outcome == NewFileOutcome::Refused || outcome == NewFileOutcome::Failed)
+        return;
+    createdName_ = name;
+    openRequested_ = outcome == NewFileOutcome::CreatedOpen;
+    accept();
+}
+
+QLabel *PlainLabel(const QString &text, QWidget *parent, bool bold) {
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
 }
 
 // --- Pictures -----------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // keyboard-layout rule, the 47 × 62 tool-bar buttons with their pictures, the glyph image, and the symbol list
 // (a table view over SymbolRowsModel with the painting of the editors' lists).
 
+#include "phonetic/TableEditing.h"
 #include "platform/Platform.h"
 
 #include <QDialog>
@@ -10,6 +11,12 @@
 #include <QTableView>
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
 class QToolButton;
 
 namespace varnix {
@@ -23,17 +30,54 @@ class TToolDialog : public QDialog {
     Q_OBJECT
 public:
     TToolDialog(Platform &platform, const Settings &settings, const QString &caption, QWidget *parent);
+    // Every way of closing (a "閉る" button, the close button, Esc) asks mayClose first.
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Whether the window may close now (an editor asks about unsaved changes).
+    virtual bool mayClose() { return true; }
+    // Closes at once without asking: the user chose to end the program after a write.
+    void closeForRestart();
 
     Platform &platform_;
     const Settings &settings_;
 
 private:
     bool layoutRestored_ = false;
+    bool forced_ = false;
 };
+
+// What the two new-file dialogs share: the table folder's existing files, the field for the new file's name with
+// its note, "作る" and "ｷｬﾝｾﾙ", and the table folder in the status bar.
+class TNewFileDialog : public TToolDialog {
+    Q_OBJECT
+public:
+    // After "作る": the name of the file made and whether the user wants the editor to open it.
+    QString createdName() const { return createdName_; }
+    bool openRequested() const { return openRequested_; }
+
+protected:
+    TNewFileDialog(Platform &platform, const Settings &settings, const QString &caption, QWidget *parent);
+    // The list of the folder's files matching the pattern beside the name field, its note and the two buttons.
+    QGridLayout *buildNameSection(const QString &folder, const QString &pattern, const QString &listCaption,
+                                  const QString &nameCaption, const QString &note);
+    QStatusBar *buildFolderStatus(const QString &folder);
+    // After "作る": a refusal or a failed write leaves the dialog open, anything else closes it.
+    void finish(NewFileOutcome outcome, const QString &name);
+
+    QListWidget *existingList_ = nullptr;
+    QLineEdit *nameField_ = nullptr;
+    QPushButton *makeButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+
+private:
+    QString createdName_;
+    bool openRequested_ = false;
+};
+
+// A label showing its text as it is, bold when asked.
+QLabel *PlainLabel(const QString &text, QWidget *parent, bool bold = false);
 
 enum class ToolPicture { Close, Open, OverWrite, Save, New, Delete, Insert, Add, Make, Show };
 QPixmap ToolPicturePixmap(ToolPicture picture);

@@ -25,14 +25,8 @@ namespace varnix {
 
 namespace {
 
-QLabel *label(const QString &text, QWidget *parent) {
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QLabel *placedLabel(const QString &text, QWidget *parent, int left, int top, int width = 260) {
-    QLabel *l = label(text, parent);
+    QLabel *l = PlainLabel(text, parent);
     l->setGeometry(left, top, width, 16);
     return l;
 }
@@ -184,11 +178,11 @@ QWidget *TCEditorFrm::buildLeft() {
     };
     Edit1 = greyField(u"Edit1"_s, u"使用文字"_s);
     Edit2 = greyField(u"Edit2"_s, u"フォント"_s);
-    grid->addWidget(label(u"・使用文字："_s, props), 0, 0);
+    grid->addWidget(PlainLabel(u"・使用文字："_s, props), 0, 0);
     grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(label(u"・フォント："_s, props), 1, 0);
+    grid->addWidget(PlainLabel(u"・フォント："_s, props), 1, 0);
     grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(label(u"※変更は記号データベースでのみ可能です。"_s, props), 2, 0, 1, 2);
+    grid->addWidget(PlainLabel(u"※変更は記号データベースでのみ可能です。"_s, props), 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     PageControl1->addTab(props, u"プロパティ1"_s);
     column->addWidget(PageControl1, 1);
@@ -285,7 +279,7 @@ QWidget *TCEditorFrm::buildPropertyPage() {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(16, 16, 16, 16);
-    grid->addWidget(label(u"※プロパティを変更した場合、下のボタンを押して下さい。"_s, page), 0, 0, 1, 3);
+    grid->addWidget(PlainLabel(u"※プロパティを変更した場合、下のボタンを押して下さい。"_s, page), 0, 0, 1, 3);
     Edit3 = new QLineEdit(page);
     Edit3->setObjectName(u"Edit3"_s);
     Edit3->setAccessibleName(u"対になる記号DBファイル"_s);
@@ -301,10 +295,10 @@ QWidget *TCEditorFrm::buildPropertyPage() {
     Button4 = new QPushButton(u"保存後再読み込み"_s, page);
     Button4->setObjectName(u"Button4"_s);
     Button4->setAutoDefault(false);
-    grid->addWidget(label(u"・対になる記号DBファイル："_s, page), 1, 0, 1, 3);
+    grid->addWidget(PlainLabel(u"・対になる記号DBファイル："_s, page), 1, 0, 1, 3);
     grid->addWidget(Edit3, 2, 0, 1, 2);
     grid->addWidget(Button3, 2, 2);
-    grid->addWidget(label(u"・トリガーキーのモード指定："_s, page), 3, 0, 1, 3);
+    grid->addWidget(PlainLabel(u"・トリガーキーのモード指定："_s, page), 3, 0, 1, 3);
     grid->addWidget(ComboBox1, 4, 0, 1, 2);
     grid->addWidget(Button4, 5, 0);
     grid->setRowStretch(6, 1);
@@ -319,11 +313,9 @@ QWidget *TCEditorFrm::buildPropertyPage() {
     return page;
 }
 
-void TCEditorFrm::done(int result) {
-    // Every way of closing (閉る, the close button, Esc) asks first about candidates not written yet.
-    if (!closing_ && !editor_.DB2Exit())
-        return;
-    TToolDialog::done(result);
+bool TCEditorFrm::mayClose() {
+    // Every way of closing asks first about changes not written yet.
+    return editor_.DB2Exit();
 }
 
 void TCEditorFrm::setKeys(const TriggerKeyLooks &keys) {
@@ -399,8 +391,7 @@ void TCEditorFrm::runNewFileDialog() {
 }
 
 void TCEditorFrm::closeEditor() {
-    closing_ = true;
-    accept();
+    closeForRestart();
 }
 
 } // namespace varnix

@@ -56,7 +56,6 @@ public:
 
     CandidateEditor &editor() { return editor_; }
     bool restartRequested() const { return editor_.restartRequested(); }
-    void done(int result) override;
 
     // The controls, by their component names.
     QToolButton *DB2Exit = nullptr;
@@ -82,6 +81,9 @@ public:
     QPushButton *Button4 = nullptr; // 保存後再読み込み
     QStatusBar *StatusBar1 = nullptr;
     std::array<QLabel *, 3> StatusPanels{};
+
+protected:
+    bool mayClose() override;
 
 private:
     QWidget *buildLeft();
@@ -109,7 +111,6 @@ private:
     const DataFolders &folders_;
     CandidateEditor editor_;
     int lastSlot_ = -1; // the slot that had the focus before "Jump" took it
-    bool closing_ = false;
 };
 
 } // namespace varnix

@@ -27,12 +27,6 @@ namespace varnix {
 
 namespace {
 
-QLabel *label(const QString &text, QWidget *parent) {
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 // Selects the entry, adding it first when the list lacks it (a font the page names need not be installed here).
 void selectOrAdd(QComboBox *box, const QString &text) {
     const QSignalBlocker blocker(box);
@@ -60,8 +54,8 @@ THTMLFrm::THTMLFrm(Platform &platform, const Settings &settings, const DataFolde
     HMMake = MakeToolButton(bar, u"HMMake"_s, u"作る"_s, ToolPicture::Make, 54);
     HMSave = MakeToolButton(bar, u"HMSave"_s, u"保存"_s, ToolPicture::Save, 102);
     HMShow = MakeToolButton(bar, u"HMShow"_s, u"見る"_s, ToolPicture::Show, 150);
-    label(u"■トリガーキーと候補の表をHTML形式で作るツールです。"_s, bar)->setGeometry(212, 14, 420, 16);
-    label(u"・候補ファイルを指定し「作る」「保存」「見る」を順に押します。"_s, bar)->setGeometry(212, 34, 420, 16);
+    PlainLabel(u"■トリガーキーと候補の表をHTML形式で作るツールです。"_s, bar)->setGeometry(212, 14, 420, 16);
+    PlainLabel(u"・候補ファイルを指定し「作る」「保存」「見る」を順に押します。"_s, bar)->setGeometry(212, 34, 420, 16);
     root->addWidget(bar);
 
     auto *panel = new QWidget(this);
@@ -160,7 +154,7 @@ void THTMLFrm::buildInputs(QWidget *panel) {
                              u"５．候補のフォントと文字サイズ(%)を指定する"_s,
                              u"６．背景の色を指定する"_s};
     for (int i = 0; i < 6; ++i)
-        grid->addWidget(label(steps[i], panel), i, 0);
+        grid->addWidget(PlainLabel(steps[i], panel), i, 0);
     grid->addWidget(ComboBox1, 0, 1, 1, 3);
     grid->addWidget(Edit1, 1, 1, 1, 3);
     grid->addWidget(Edit2, 2, 1, 1, 3);

@@ -15,14 +15,10 @@ namespace varnix {
 
 struct DataFolders;
 
-class TNewCeFrm : public TToolDialog {
+class TNewCeFrm : public TNewFileDialog {
     Q_OBJECT
 public:
     TNewCeFrm(Platform &platform, const Settings &settings, const DataFolders &folders, QWidget *parent = nullptr);
-
-    // After "作る": the name of the file made and whether the user wants the editor to open it.
-    QString createdName() const { return createdName_; }
-    bool openRequested() const { return openRequested_; }
 
     std::array<QRadioButton *, 3> ModeButtons{}; // lower, upper, both
     QListWidget *ListBox1 = nullptr;             // the table folder's databases
@@ -39,8 +35,6 @@ private:
     int modeEntry() const;
 
     const DataFolders &folders_;
-    QString createdName_;
-    bool openRequested_ = false;
 };
 
 } // namespace varnix

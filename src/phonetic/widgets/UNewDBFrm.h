@@ -15,14 +15,10 @@ namespace varnix {
 
 struct DataFolders;
 
-class TNewDBFrm : public TToolDialog {
+class TNewDBFrm : public TNewFileDialog {
     Q_OBJECT
 public:
     TNewDBFrm(Platform &platform, const Settings &settings, const DataFolders &folders, QWidget *parent = nullptr);
-
-    // After "作る": the name of the file made and whether the user wants the editor to load it.
-    QString createdName() const { return createdName_; }
-    bool openRequested() const { return openRequested_; }
 
     QComboBox *ComboBox1 = nullptr;  // 使用文字
     QComboBox *ComboBox2 = nullptr;  // フォント
@@ -43,8 +39,6 @@ private:
 
     const DataFolders &folders_;
     QChar sample_;
-    QString createdName_;
-    bool openRequested_ = false;
 };
 
 } // namespace varnix

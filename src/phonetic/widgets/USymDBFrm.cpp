@@ -21,16 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-namespace {
-
-QLabel *label(const QString &text, QWidget *parent) {
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-} // namespace
-
 TSymDBFrm::TSymDBFrm(Platform &platform, const Settings &settings, const DataFolders &folders, QWidget *parent)
     : TToolDialog(platform, settings, u"記号データベース[*]"_s, parent), folders_(folders),
       editor_(platform, settings, folders, *this) {
@@ -111,7 +101,7 @@ void TSymDBFrm::buildToolBar(QWidget *bar) {
     const QString hints[] = {u"【操作】"_s, u"1. 「開く」からファイルを選択。"_s, u"2. グループを指定します。"_s,
                              u"3. 「追加」で行を作り、データ入力"_s};
     for (int i = 0; i < 4; ++i) {
-        QLabel *hint = label(hints[i], bar);
+        QLabel *hint = PlainLabel(hints[i], bar);
         hint->setGeometry(420, 2 + 15 * i, 270, 15);
     }
 }
@@ -124,7 +114,7 @@ QWidget *TSymDBFrm::buildPanel() {
 
     auto *left = new QGridLayout;
     left->setVerticalSpacing(4);
-    left->addWidget(label(u"[ 個別編集 ]"_s, panel), 0, 0, 1, 2);
+    left->addWidget(PlainLabel(u"[ 個別編集 ]"_s, panel), 0, 0, 1, 2);
     Edit1 = new QLineEdit(panel);
     Edit1->setObjectName(u"Edit1"_s);
     Edit1->setAccessibleName(u"No"_s);
@@ -139,7 +129,7 @@ QWidget *TSymDBFrm::buildPanel() {
     Edit1->setPalette(grey);
     auto *noRow = new QHBoxLayout;
     noRow->addStretch(1);
-    noRow->addWidget(label(u"No"_s, panel));
+    noRow->addWidget(PlainLabel(u"No"_s, panel));
     noRow->addWidget(Edit1);
     left->addLayout(noRow, 0, 2);
 
@@ -158,7 +148,7 @@ QWidget *TSymDBFrm::buildPanel() {
     codeRow->addWidget(Image1);
     codeRow->addWidget(Edit2);
     codeRow->addStretch(1);
-    left->addWidget(label(u"■Unicode"_s, panel), 1, 0);
+    left->addWidget(PlainLabel(u"■Unicode"_s, panel), 1, 0);
     left->addLayout(codeRow, 1, 1, 1, 2);
 
     Edit3 = new QLineEdit(panel);
@@ -166,12 +156,12 @@ QWidget *TSymDBFrm::buildPanel() {
     Edit3->setAccessibleName(u"英語名"_s);
     Edit3->setFont(QFont(u"Tahoma"_s));
     platform_.setInputMethodMode(Edit3, ImeMode::Disabled);
-    left->addWidget(label(u"■英語名"_s, panel), 2, 0);
+    left->addWidget(PlainLabel(u"■英語名"_s, panel), 2, 0);
     left->addWidget(Edit3, 2, 1, 1, 2);
     Edit4 = new QLineEdit(panel);
     Edit4->setObjectName(u"Edit4"_s);
     Edit4->setAccessibleName(u"日本語名"_s);
-    left->addWidget(label(u"■日本語名"_s, panel), 3, 0);
+    left->addWidget(PlainLabel(u"■日本語名"_s, panel), 3, 0);
     left->addWidget(Edit4, 3, 1, 1, 2);
     left->setColumnStretch(1, 1);
     left->setColumnStretch(2, 1);
@@ -189,11 +179,11 @@ QWidget *TSymDBFrm::buildPanel() {
     Edit5 = new QLineEdit(panel);
     Edit5->setObjectName(u"Edit5"_s);
     Edit5->setAccessibleName(u"備考"_s);
-    right->addWidget(label(u"■グループ"_s, panel), 1, 0);
+    right->addWidget(PlainLabel(u"■グループ"_s, panel), 1, 0);
     right->addWidget(ComboBox1, 1, 1);
-    right->addWidget(label(u"■補　助"_s, panel), 2, 0);
+    right->addWidget(PlainLabel(u"■補　助"_s, panel), 2, 0);
     right->addWidget(ComboBox2, 2, 1);
-    right->addWidget(label(u"■備　考"_s, panel), 3, 0);
+    right->addWidget(PlainLabel(u"■備　考"_s, panel), 3, 0);
     right->addWidget(Edit5, 3, 1);
     right->setColumnStretch(1, 1);
     right->setRowMinimumHeight(0, Edit1->sizeHint().height());
@@ -214,7 +204,7 @@ QWidget *TSymDBFrm::buildPropertyPage() {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(16, 16, 16, 16);
-    grid->addWidget(label(u"※記号DBのユニコード（グリフ）の文字属性です。"_s, page), 0, 0, 1, 2);
+    grid->addWidget(PlainLabel(u"※記号DBのユニコード（グリフ）の文字属性です。"_s, page), 0, 0, 1, 2);
     ComboBox3 = new QComboBox(page);
     ComboBox3->setObjectName(u"ComboBox3"_s);
     ComboBox3->setAccessibleName(u"使用文字"_s);
@@ -226,9 +216,9 @@ QWidget *TSymDBFrm::buildPropertyPage() {
     ComboBox4->setMaxVisibleItems(20);
     FillFontList(ComboBox4, 0, 0, platform_);
     ComboBox4->setCurrentIndex(-1);
-    grid->addWidget(label(u"・使用文字："_s, page), 1, 0);
+    grid->addWidget(PlainLabel(u"・使用文字："_s, page), 1, 0);
     grid->addWidget(ComboBox3, 1, 1);
-    grid->addWidget(label(u"・フォント："_s, page), 2, 0);
+    grid->addWidget(PlainLabel(u"・フォント："_s, page), 2, 0);
     grid->addWidget(ComboBox4, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 260);
@@ -239,11 +229,9 @@ QWidget *TSymDBFrm::buildPropertyPage() {
     return page;
 }
 
-void TSymDBFrm::done(int result) {
-    // Every way of closing (閉る, the close button, Esc) asks first about changes not written yet.
-    if (!closing_ && !editor_.DBExit())
-        return;
-    TToolDialog::done(result);
+bool TSymDBFrm::mayClose() {
+    // Every way of closing asks first about changes not written yet.
+    return editor_.DBExit();
 }
 
 void TSymDBFrm::setButtons(const SymbolDbButtons &b) {
@@ -338,8 +326,7 @@ void TSymDBFrm::runNewDatabaseDialog() {
 }
 
 void TSymDBFrm::closeEditor() {
-    closing_ = true;
-    accept();
+    closeForRestart();
 }
 
 } // namespace varnix

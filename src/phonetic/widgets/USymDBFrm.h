@@ -31,7 +31,6 @@ public:
 
     SymbolDbEditor &editor() { return editor_; }
     bool restartRequested() const { return editor_.restartRequested(); }
-    void done(int result) override;
 
     // The controls, by their component names.
     QToolButton *DBExit = nullptr;
@@ -58,6 +57,9 @@ public:
     QLabel *StatusPanel1 = nullptr;
     QLabel *StatusPanel2 = nullptr;
 
+protected:
+    bool mayClose() override;
+
 private:
     void buildToolBar(QWidget *bar);
     QWidget *buildPanel();
@@ -82,7 +84,6 @@ private:
 
     const DataFolders &folders_;
     SymbolDbEditor editor_;
-    bool closing_ = false;
 };
 
 } // namespace varnix
