@@ -57,21 +57,6 @@ QString indent(int blanks, const QString &text) {
 
 } // namespace
 
-QString HtmlEscape(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'<': out += u"&lt;"_s; break;
-        case u'>': out += u"&gt;"_s; break;
-        case u'&': out += u"&amp;"_s; break;
-        case u'"': out += u"&quot;"_s; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 QString CssEscape(const QString &text) {
     auto cssCode = [](char32_t code) { return u'\\' + QString::number(code, 16).toUpper() + u' '; };
     QString out;

@@ -28,8 +28,6 @@ struct HtmlPageInputs {
     bool operator==(const HtmlPageInputs &) const = default;
 };
 
-// `<`, `>`, `&` and `"` as character entities, for text in the page's body, title and caption.
-QString HtmlEscape(const QString &text);
 // A value inside the style sheet: character references mean nothing there, so a double quote, a backslash,
 // `<`, `>`, `&` and any character code page 932 cannot hold become CSS escapes ("\22 ").
 QString CssEscape(const QString &text);
