@@ -25,6 +25,8 @@ PACKAGES=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
   # the start-up benchmark's window probe (paint reports)
   libxdamage-dev
+  # checking the HTML candidate table pages
+  tidy
 )
 
 missing=()
