@@ -399,7 +399,8 @@ QWidget *TSetteiFrm::buildFilePage() {
 
 void TSetteiFrm::chooseTableFile(QLineEdit *field, const QString &filter) {
     const QString folder = folders_.ActiveTableFolder;
-    const QString path = platform_.chooseOpenFile(QString(), folder, filter);
+    // The dialog's caption is the filter's name ("記号データベース", "候補ファイル").
+    const QString path = platform_.chooseOpenFile(filter.section(u'(', 0, 0), folder, filter);
     if (path.isEmpty())
         return;
     // The tables are read from the table folder by name only: a file elsewhere would not be found at the next
