@@ -35,9 +35,13 @@ QString withCrLf(QString text) {
     return text;
 }
 
-QString plainAreaText(const QPlainTextEdit *memo) { return withCrLf(memo->document()->toRawText()); }
+QString plainAreaText(const QPlainTextEdit *memo) {
+    return withCrLf(memo->document()->toRawText());
+}
 
-QString selectedAreaText(const QPlainTextEdit *memo) { return withCrLf(memo->textCursor().selectedText()); }
+QString selectedAreaText(const QPlainTextEdit *memo) {
+    return withCrLf(memo->textCursor().selectedText());
+}
 
 } // namespace
 
@@ -82,8 +86,8 @@ void TMainFrm::buildMenus() {
                       QKeySequence(u"Ctrl+Z"_s)),
             &QAction::triggered, this, [this] { editCommand("undo"); });
     editMenu_->addSeparator();
-    connect(addAction(editMenu_, u"EditCut1"_s, u"切り取り(&T)"_s, u"切り取り|選択部分を切り取り、クリップボードに送る"_s,
-                      QKeySequence(u"Ctrl+X"_s)),
+    connect(addAction(editMenu_, u"EditCut1"_s, u"切り取り(&T)"_s,
+                      u"切り取り|選択部分を切り取り、クリップボードに送る"_s, QKeySequence(u"Ctrl+X"_s)),
             &QAction::triggered, this, [this] { editCommand("cut"); });
     connect(addAction(editMenu_, u"EditCopy1"_s, u"コピー(&C)"_s, u"コピー|選択範囲をクリップボードにコピー"_s,
                       QKeySequence(u"Ctrl+C"_s)),
@@ -93,8 +97,8 @@ void TMainFrm::buildMenus() {
             &QAction::triggered, this, [this] { editCommand("paste"); });
     connect(addAction(editMenu_, u"EditDelete1"_s, u"削除(&D)"_s, u"削除|選択部分を削除する"_s, QKeySequence(u"Del"_s)),
             &QAction::triggered, this, [this] { editCommand("del"); });
-    connect(addAction(editMenu_, u"EditSelectAll1"_s, u"すべてを選択(&A)"_s, u"すべてを選択|ドキュメント全体を選択する"_s,
-                      QKeySequence(u"Ctrl+A"_s)),
+    connect(addAction(editMenu_, u"EditSelectAll1"_s, u"すべてを選択(&A)"_s,
+                      u"すべてを選択|ドキュメント全体を選択する"_s, QKeySequence(u"Ctrl+A"_s)),
             &QAction::triggered, this, [this] { editCommand("selectAll"); });
     editMenu_->addSeparator();
     wrapAction_ = addAction(editMenu_, u"WordWrap1"_s, u"右端で折り返す"_s);
@@ -196,8 +200,8 @@ void TMainFrm::buildMenus() {
     addAction(nullptr, u"PadMode"_s, u"PAD"_s, u"F7キー"_s, QKeySequence(Qt::Key_F7))->setEnabled(false);
     connect(addAction(nullptr, u"TransferTxt1"_s, u"転送"_s, u"F9キー"_s, QKeySequence(Qt::Key_F9)),
             &QAction::triggered, this, &TMainFrm::TransferTxt1Execute);
-    connect(addAction(nullptr, u"FocusToggle"_s, QString(), QString(), QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TMainFrm::FocusToggle);
+    connect(addAction(nullptr, u"FocusToggle"_s, QString(), QString(), QKeySequence(Qt::Key_F1)), &QAction::triggered,
+            this, &TMainFrm::FocusToggle);
     // The phonetic font commands of the phonetic area's context menu.
     connect(addAction(nullptr, u"N45"_s, u"発音記号フォントを変更する"_s), &QAction::triggered, this, [this] {
         if (ChangePhoneticFont(ctx_.platform, ctx_.settings))
@@ -211,7 +215,9 @@ void TMainFrm::buildMenus() {
     addAction(nullptr, u"NoFunctionF3"_s, QString(), QString(), QKeySequence(Qt::Key_F3));
 }
 
-QAction *TMainFrm::action(const QString &objectName) const { return findChild<QAction *>(objectName); }
+QAction *TMainFrm::action(const QString &objectName) const {
+    return findChild<QAction *>(objectName);
+}
 
 void TMainFrm::buildToolBar(QWidget *bar) {
     struct Button {
@@ -220,8 +226,8 @@ void TMainFrm::buildToolBar(QWidget *bar) {
         QString hint;
     };
     const Button buttons[] = {{u"閉る"_s, u"Exit"_s, QString()},         {u"ｸﾘｱ"_s, u"AreaClear"_s, u"F2キー"_s},
-                              {u"登録"_s, u"RegWord"_s, u"F4キー"_s},     {u"編集"_s, u"ModWord"_s, u"F5キー"_s},
-                              {u"検索"_s, u"SearchWord"_s, u"F6キー"_s},  {u"PAD"_s, u"PadMode"_s, u"F7キー"_s},
+                              {u"登録"_s, u"RegWord"_s, u"F4キー"_s},    {u"編集"_s, u"ModWord"_s, u"F5キー"_s},
+                              {u"検索"_s, u"SearchWord"_s, u"F6キー"_s}, {u"PAD"_s, u"PadMode"_s, u"F7キー"_s},
                               {u"設定"_s, u"Option"_s, u"F8キー"_s}};
     auto makeButton = [this, bar](const Button &b, int left, int image) {
         QAction *command = action(b.command);
@@ -238,7 +244,8 @@ void TMainFrm::buildToolBar(QWidget *bar) {
         if (command) {
             connect(button, &QToolButton::clicked, command, &QAction::trigger);
             button->setEnabled(command->isEnabled());
-            connect(command, &QAction::changed, button, [button, command] { button->setEnabled(command->isEnabled()); });
+            connect(command, &QAction::changed, button,
+                    [button, command] { button->setEnabled(command->isEnabled()); });
         }
         return button;
     };
@@ -303,7 +310,9 @@ void TMainFrm::AreaClear() {
 // ------------------------------------------------------------------------------------------------------------
 // Transfer
 
-void TMainFrm::ShowTransferMode() { Edit2->setText(TransferModeLabel(ctx_.settings.TransMode, ctx_.settings.LanguageName)); }
+void TMainFrm::ShowTransferMode() {
+    Edit2->setText(TransferModeLabel(ctx_.settings.TransMode, ctx_.settings.LanguageName));
+}
 
 void TMainFrm::SetTransferMode(int mode) {
     ctx_.settings.TransMode = mode;

@@ -30,9 +30,7 @@ namespace varnix {
 bool TMainFrm::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Memo1) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            Memo1Enter();
-            break;
+        case QEvent::FocusIn: Memo1Enter(); break;
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
             if (Memo1KeyDown(key))
@@ -41,11 +39,8 @@ bool TMainFrm::eventFilter(QObject *watched, QEvent *event) {
                 return true;
             break;
         }
-        case QEvent::KeyRelease:
-            Memo1KeyUp(static_cast<QKeyEvent *>(event));
-            break;
-        default:
-            break;
+        case QEvent::KeyRelease: Memo1KeyUp(static_cast<QKeyEvent *>(event)); break;
+        default: break;
         }
     } else if (watched == checkBox3Caption_ && event->type() == QEvent::MouseButtonRelease) {
         CheckBox3->click();
@@ -80,7 +75,9 @@ void TMainFrm::putHangulText(const QString &text, Placement placement, bool take
     Memo1->ensureCursorVisible();
 }
 
-void TMainFrm::focusHangulArea() { Memo1->setFocus(); }
+void TMainFrm::focusHangulArea() {
+    Memo1->setFocus();
+}
 
 void TMainFrm::setStatusText(int panel, const QString &text) {
     if (QLabel *label = statusPanel(panel)) {
@@ -133,7 +130,6 @@ void TMainFrm::Memo1KeyUp(QKeyEvent *event) {
         twoSetKeyboard_->hostKeyUp(event->key(), ctx_.platform.isKeyToggled(vk::CapsLock));
 }
 
-
 void TMainFrm::Edit1ContextMenu(const QPoint &pos) {
     QMenu menu(this);
     auto add = [&](const QString &caption, auto &&action, bool enabled = true) {
@@ -144,13 +140,18 @@ void TMainFrm::Edit1ContextMenu(const QPoint &pos) {
     };
     const bool selected = Edit1->hasSelectedText();
     const bool empty = Edit1->text().isEmpty();
-    add(u"元に戻す(&U)"_s, [this] { Edit1->undo(); }, Edit1->isUndoAvailable());
+    add(
+        u"元に戻す(&U)"_s, [this] { Edit1->undo(); }, Edit1->isUndoAvailable());
     menu.addSeparator();
-    add(u"切り取り(&T)"_s, [this] { Edit1->cut(); }, selected);
-    add(u"コピー(&C)"_s, [this] { Edit1->copy(); }, selected);
+    add(
+        u"切り取り(&T)"_s, [this] { Edit1->cut(); }, selected);
+    add(
+        u"コピー(&C)"_s, [this] { Edit1->copy(); }, selected);
     add(u"貼り付け(&P)"_s, [this] { Edit1->paste(); });
-    add(u"削除(&D)"_s, [this] { Edit1->del(); }, selected);
-    add(u"すべてを選択(&A)"_s, [this] { Edit1->selectAll(); }, !empty);
+    add(
+        u"削除(&D)"_s, [this] { Edit1->del(); }, selected);
+    add(
+        u"すべてを選択(&A)"_s, [this] { Edit1->selectAll(); }, !empty);
     menu.addSeparator();
     menu.addAction(action(u"N45"_s));
     menu.addAction(action(u"N46"_s));
@@ -223,13 +224,11 @@ void TMainFrm::ApplyInputMode(int mode) {
         PageControl2->setCurrentIndex(SorelTab);
         break;
     case 2:
-        ctx_.platform.setInputMethodMode(Memo1, ctx_.settings.HalfFlg ? ImeMode::HangulHalfWidth
-                                                                      : ImeMode::HangulFullWidth);
+        ctx_.platform.setInputMethodMode(Memo1,
+                                         ctx_.settings.HalfFlg ? ImeMode::HangulHalfWidth : ImeMode::HangulFullWidth);
         PageControl2->setCurrentIndex(TwoSetTab);
         break;
-    default:
-        ctx_.platform.setInputMethodMode(Memo1, ImeMode::Disabled);
-        break;
+    default: ctx_.platform.setInputMethodMode(Memo1, ImeMode::Disabled); break;
     }
     applyingMode_ = wasApplying;
 }
@@ -250,14 +249,9 @@ void TMainFrm::PageControl2Change(int index) {
         Memo1->setFocus();
         break;
     }
-    case PhoneticTab:
-        Edit1->setFocus();
-        break;
-    case KanjiTab:
-        RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
-        break;
-    default:
-        break;
+    case PhoneticTab: Edit1->setFocus(); break;
+    case KanjiTab: RestoreKeyboardLayout(ctx_.platform, ctx_.settings); break;
+    default: break;
     }
 }
 
