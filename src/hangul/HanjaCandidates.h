@@ -27,7 +27,13 @@ public:
     virtual QList<HanjaEntry> prefixMatches(const QString &hangul) const = 0;
     // The entries of exactly this reading, in the dictionary's order.
     virtual QList<HanjaEntry> exactMatches(const QString &hangul) const = 0;
+    // The first meaning the gloss gives one Hanja read as one syllable: "나라 이름 한" for 韓 read 한 (its gloss is
+    // "나라 이름 한, 한나라 한"); empty when the dictionary gives none.
+    virtual QString characterMeaning(QChar syllable, QChar hanja) const;
 };
+
+// The first meaning of a gloss: the text before its first comma.
+QString FirstHanjaMeaning(const QString &gloss);
 
 // What a pick puts into the field: `hanja` replaces `hangul`, which is the beginning of the converted text.
 struct HanjaCandidate {
