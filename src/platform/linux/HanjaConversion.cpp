@@ -97,6 +97,13 @@ bool HanjaConversion::convert(QWidget *field) {
         });
     }
     QRect caret = caretRect_ ? caretRect_(field) : QRect();
+    // Under the start of what is converted: with a selection made backwards that is the caret, otherwise the
+    // selection's other end.
+    if (state->selectionStart != state->selectionEnd && state->caret != state->selectionStart) {
+        const QRect anchor = field->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
+        if (anchor.isValid() || !anchor.isNull())
+            caret = QRect(field->mapToGlobal(anchor.topLeft()), anchor.size().expandedTo(QSize(1, 1)));
+    }
     if (!caret.isValid())
         caret = QRect(field->mapToGlobal(QPoint(0, field->height())), QSize(1, 1));
     window_->showCandidates(candidates, caret);

@@ -38,10 +38,22 @@ constexpr int kMargin = 6;
 constexpr int kNumberWidth = 18;
 constexpr int kMaxWidth = 520;
 
-// One row: the digit that picks it, the Hanja, and the meaning in grey.
+} // namespace
+
+// One row: the digit that picks it, the Hanja, and the meaning in grey. Every row is as wide as the list.
 class HanjaDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    int rowWidth = 0; // 0: each row as wide as its content
+
+    // What a row needs to show all of itself.
+    static QSize naturalSize(const QString &hanja, const QString &meaning) {
+        const QFontMetrics big(hanjaFont());
+        const QFontMetrics small(meaningFont());
+        const int width = 4 * kMargin + kNumberWidth + big.horizontalAdvance(hanja) + small.horizontalAdvance(meaning);
+        return QSize(qMin(width, kMaxWidth), big.height() + 6);
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         painter->save();
@@ -77,16 +89,11 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
-        const QFontMetrics big(hanjaFont());
-        const QFontMetrics small(meaningFont());
-        const int width = 2 * kMargin + kNumberWidth +
-                          big.horizontalAdvance(index.data(HanjaPageModel::HanjaRole).toString()) + 2 * kMargin +
-                          small.horizontalAdvance(index.data(HanjaPageModel::MeaningRole).toString());
-        return QSize(qMin(width, kMaxWidth), big.height() + 6);
+        const QSize natural = naturalSize(index.data(HanjaPageModel::HanjaRole).toString(),
+                                          index.data(HanjaPageModel::MeaningRole).toString());
+        return QSize(rowWidth > 0 ? rowWidth : natural.width(), natural.height());
     }
 };
-
-} // namespace
 
 void HanjaPageModel::setPage(const QList<HanjaCandidate> &candidates, qsizetype first, qsizetype count) {
     beginResetModel();
@@ -130,7 +137,8 @@ THanjaCandFrm::THanjaCandFrm(QWidget *parent) : QFrame(parent, Qt::Popup) {
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setAccessibleName(kCaption);
     ListView1->setModel(model_);
-    ListView1->setItemDelegate(new HanjaDelegate(ListView1));
+    delegate_ = new HanjaDelegate(ListView1);
+    ListView1->setItemDelegate(delegate_);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -168,19 +176,19 @@ void THanjaCandFrm::showCandidates(const QList<HanjaCandidate> &candidates, cons
     setCurrent(0);
 
     // As wide as the widest candidate of any page, so that turning a page does not resize the window.
-    HanjaPageModel all;
-    all.setPage(candidates_, 0, candidates_.size());
-    HanjaDelegate measure;
     int listWidth = 160;
     int rowHeight = 0;
-    for (int row = 0; row < all.rowCount(); ++row) {
-        const QSize hint = measure.sizeHint(QStyleOptionViewItem(), all.index(row));
-        listWidth = qMax(listWidth, hint.width());
-        rowHeight = qMax(rowHeight, hint.height());
+    for (const HanjaCandidate &candidate : std::as_const(candidates_)) {
+        const QSize natural = HanjaDelegate::naturalSize(candidate.hanja, candidate.meaning);
+        listWidth = qMax(listWidth, natural.width() + 2 * kMargin);
+        rowHeight = qMax(rowHeight, natural.height());
     }
+    delegate_->rowWidth = listWidth;
     const int rows = int(qMin<qsizetype>(PageSize, candidates_.size()));
-    ListView1->setFixedSize(listWidth, rows * rowHeight + 2);
-    adjustSize();
+    ListView1->setFixedSize(listWidth, rows * rowHeight);
+    ListView1->doItemsLayout();
+    // Exactly around the list: a window's own sizing would widen a narrow popup.
+    setFixedSize(sizeHint());
 
     // Under the caret; above it when the screen ends below; never past the screen's sides.
     QScreen *screen = QGuiApplication::screenAt(caret.center());

@@ -16,6 +16,8 @@ class QListView;
 
 namespace varnix {
 
+class HanjaDelegate;
+
 // The candidates of the page shown; the whole row is the item's accessible name.
 class HanjaPageModel : public QAbstractListModel {
     Q_OBJECT
@@ -71,6 +73,7 @@ private:
 
     QList<HanjaCandidate> candidates_;
     HanjaPageModel *model_ = nullptr;
+    HanjaDelegate *delegate_ = nullptr;
     qsizetype current_ = 0;
     bool open_ = false;
 };
