@@ -3,6 +3,7 @@
 // making a copy of the same 10,000 strings in the same run. The dictionary is loaded once, before the timing.
 //   build/bench/bench_hanja --benchmark_min_time=0.2
 
+#include "bench/CopyReference.h"
 #include "bench/RatioReporter.h"
 #include "platform/linux/HanjaDictionary.h"
 
@@ -38,19 +39,8 @@ const HanjaDictionary &dictionary() {
     return loaded;
 }
 
-// A deep copy of each key (the list shares its strings, so a plain assignment would copy nothing).
 void Reference_CopyKeys(benchmark::State &state) {
-    const QStringList &list = keys();
-    for (auto _ : state) {
-        qsizetype total = 0;
-        for (const QString &key : list) {
-            const QString copy(key.constData(), key.size());
-            total += copy.size();
-            benchmark::DoNotOptimize(copy.constData());
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetItemsProcessed(state.iterations() * kLookups);
+    bench::CopyEveryString(state, keys());
 }
 
 // What the Hanja key does: the candidates in their order, with meanings.

@@ -182,8 +182,10 @@ void TestHanjaConversion::keyScript_data() {
         << true << u"gksrnr{FLUSH}{SELALL}{RCTRL}1"_s << u"韓國"_s << QString() << false;
     QTest::newRow("한국어 selected") << false << u"gksrnrdj{FLUSH}{SELALL}{RCTRL}1"_s << u"韓國語"_s << QString()
                                      << false;
-    QTest::newRow("한국사람: its beginning, the rest stays selected")
-        << false << u"gksrnrtkfka{FLUSH}{SELALL}{RCTRL}1"_s << u"韓國사람"_s << u"사람"_s << false;
+    QTest::newRow("한국사람: its beginning; typing goes on after the rest")
+        << false << u"gksrnrtkfka{FLUSH}{SELALL}{RCTRL}1dl{FLUSH}"_s << u"韓國사람이"_s << QString() << false;
+    QTest::newRow("한국사람 in a single-line field")
+        << true << u"gksrnrtkfka{FLUSH}{SELALL}{RCTRL}1dl{FLUSH}"_s << u"韓國사람이"_s << QString() << false;
     QTest::newRow("Esc keeps the selected word")
         << false << u"gksrnr{FLUSH}{SELALL}{RCTRL}{ESC}"_s << u"한국"_s << u"한국"_s << false;
 

@@ -17,16 +17,15 @@ std::optional<HanjaConversion::FieldText> readCursor(const QTextCursor &cursor, 
     return HanjaConversion::FieldText{text, cursor.selectionStart(), cursor.selectionEnd(), cursor.position()};
 }
 
-// The same edit on a text document: one undo step, then the caret or the rest of the selection.
+// The same edit on a text document: one undo step, then the caret.
 QTextCursor replaceInDocument(QTextCursor cursor, qsizetype start, qsizetype length, const QString &text,
-                              qsizetype keepSelected) {
+                              qsizetype caretAfter) {
     cursor.beginEditBlock();
     cursor.setPosition(int(start));
     cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
     cursor.insertText(text);
     cursor.endEditBlock();
-    if (keepSelected > 0)
-        cursor.setPosition(int(cursor.position() + keepSelected), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(cursor.position() + caretAfter));
     return cursor;
 }
 
@@ -55,16 +54,15 @@ std::optional<HanjaConversion::FieldText> HanjaConversion::readField(const QWidg
 }
 
 void HanjaConversion::replaceInField(QWidget *field, qsizetype start, qsizetype length, const QString &text,
-                                     qsizetype keepSelected) {
+                                     qsizetype caretAfter) {
     if (auto *edit = qobject_cast<QLineEdit *>(field)) {
         edit->setSelection(int(start), int(length));
         edit->insert(text);
-        if (keepSelected > 0)
-            edit->setSelection(int(start + text.size()), int(keepSelected));
+        edit->setCursorPosition(int(start + text.size() + caretAfter));
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(field)) {
-        edit->setTextCursor(replaceInDocument(edit->textCursor(), start, length, text, keepSelected));
+        edit->setTextCursor(replaceInDocument(edit->textCursor(), start, length, text, caretAfter));
     } else if (auto *edit = qobject_cast<QTextEdit *>(field)) {
-        edit->setTextCursor(replaceInDocument(edit->textCursor(), start, length, text, keepSelected));
+        edit->setTextCursor(replaceInDocument(edit->textCursor(), start, length, text, caretAfter));
     }
 }
 
@@ -120,10 +118,11 @@ void HanjaConversion::picked(const HanjaCandidate &candidate) {
     const std::optional<FieldText> state = readField(field);
     if (!state || state->text.mid(span_.start, span_.length) != spanText_ || !spanText_.startsWith(candidate.hangul))
         return;
-    const QString rest = spanText_.mid(candidate.hangul.size());
-    const bool selectRest = span_.length > 1 && !rest.isEmpty() && IsHangulSyllable(rest.front());
+    // The caret goes to the end of what was selected: what the user types next never replaces the part of a
+    // selection that was not converted.
     field->setFocus(Qt::OtherFocusReason);
-    replaceInField(field, span_.start, candidate.hangul.size(), candidate.hanja, selectRest ? rest.size() : 0);
+    replaceInField(field, span_.start, candidate.hangul.size(), candidate.hanja,
+                   span_.length - candidate.hangul.size());
 }
 
 void HanjaConversion::keyPassed(const QKeyEvent &event) {

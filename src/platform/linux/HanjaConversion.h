@@ -2,8 +2,8 @@
 // Hanja conversion in the Hangul fields: the composer hands over the field when the Hanja key is pressed (the
 // right Ctrl key alone, or the Hanja key); the selection, or the syllable right before the caret, is looked up in
 // the Hanja dictionary and the candidate window opens under the caret. A pick replaces the Hangul it reads; Esc
-// keeps it. When a selected word is converted only in part (its first syllables), the rest stays selected, so
-// the key converts it next.
+// keeps it. A selected word the dictionary does not have is converted in part (its longest known beginning, or its
+// first syllable); the rest stays Hangul and the caret goes after it.
 
 #include "hangul/HanjaCandidates.h"
 #include "platform/linux/HanjaDictionary.h"
@@ -44,10 +44,10 @@ public:
         qsizetype caret = 0;
     };
     static std::optional<FieldText> readField(const QWidget *field);
-    // Replaces [start, start + length) with the text as one undo step; the caret goes after it, or `keepSelected`
-    // characters after it stay selected.
+    // Replaces [start, start + length) with the text as one undo step; the caret goes `caretAfter` characters
+    // past it, nothing selected.
     static void replaceInField(QWidget *field, qsizetype start, qsizetype length, const QString &text,
-                               qsizetype keepSelected);
+                               qsizetype caretAfter);
 
 private:
     void picked(const HanjaCandidate &candidate);
