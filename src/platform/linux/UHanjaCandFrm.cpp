@@ -201,9 +201,7 @@ void THanjaCandFrm::showCandidates(const QList<HanjaCandidate> &candidates, cons
     topLeft.setX(qBound(available.left(), topLeft.x(), qMax(available.left(), available.right() - width() + 1)));
     topLeft.setY(qBound(available.top(), topLeft.y(), qMax(available.top(), available.bottom() - height() + 1)));
     move(topLeft);
-    show();
-    raise();
-    activateWindow();
+    show(); // a popup takes the keys and the mouse while it is open
 }
 
 void THanjaCandFrm::setCurrent(qsizetype index) {
