@@ -238,11 +238,18 @@ bool isColorText(const QString &text) {
     return color.match(text).hasMatch();
 }
 
-// "[sound:a.mp3]" as flash-card programs write a sound field.
+// "[sound:a.mp3]" as flash-card programs write a sound field, down to a bare file name. Until nothing changes, so
+// that a name read once reads the same again.
 QString soundName(const QString &text) {
     static const QRegularExpression sound(u"^\\s*\\[sound:(.*)\\]\\s*$"_s);
-    const QRegularExpressionMatch match = sound.match(text);
-    return BareSoundFileName(match.hasMatch() ? match.captured(1) : text);
+    QString name = text;
+    for (;;) {
+        const QRegularExpressionMatch match = sound.match(name);
+        const QString next = BareSoundFileName(match.hasMatch() ? match.captured(1) : name);
+        if (next == name)
+            return name;
+        name = next; // always shorter
+    }
 }
 
 int fieldForColumnName(const QString &name) {
@@ -434,7 +441,7 @@ QString GroupFromTags(const FlashCardTable &table, int tagsColumn) {
 }
 
 QString SuggestedTitle(const FlashCardTable &table, const QString &filePath) {
-    const QString deck = table.deck.section(u"::"_s, -1).trimmed();
+    const QString deck = table.deck.trimmed(); // whole: a title of the program's own may hold "::"
     return deck.isEmpty() ? QFileInfo(filePath).completeBaseName() : deck;
 }
 

@@ -71,7 +71,7 @@ struct FieldMapping {
 FieldMapping GuessFieldMapping(const FlashCardTable &table);
 // The group the tags give: the tag text most rows carry (the first one seen on a tie); empty without tags.
 QString GroupFromTags(const FlashCardTable &table, int tagsColumn);
-// The title the file suggests: its deck's last part, else the file's base name.
+// The title the file suggests: its deck's name, else the file's base name.
 QString SuggestedTitle(const FlashCardTable &table, const QString &filePath);
 
 // The word book the records make under the mapping. Line breaks are held as "#$0D"; a sound field is reduced to

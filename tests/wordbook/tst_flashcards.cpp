@@ -94,7 +94,7 @@ void TestFlashCards::roundTripOfSampleBooks() {
 
 void TestFlashCards::roundTripOfAwkwardWords() {
     WordBook book;
-    book.title = u"難しい\t題名"_s;
+    book.title = u"韓国語::難しい\t題名"_s;
     book.group = u"グループ"_s;
     book.words = {
         word(u"彼는 \"예\"라고"_s, QString(), QString(), u"彼は\"はい\"と言った"_s),
@@ -104,7 +104,7 @@ void TestFlashCards::roundTripOfAwkwardWords() {
         word(u"끝"_s, QString(), QString(), u"終わり"_s),
     };
     WordBook expected = book;
-    expected.title = u"難しい 題名"_s; // a title cannot hold a tab in the header line
+    expected.title = u"韓国語::難しい 題名"_s; // a title cannot hold a tab in the header line
     compareBooks(roundTrip(book), expected);
 }
 
@@ -192,7 +192,7 @@ void TestFlashCards::htmlFields() {
     QCOMPARE(table.rows.size(), 1);
     QCOMPARE(table.rows[0][1], u"line one\nline two\n<b> & 一"_s);
     QCOMPARE(table.rows[0][2], u"a\nb"_s);
-    QCOMPARE(SuggestedTitle(table, u"a.txt"_s), u"Lesson 1"_s);
+    QCOMPARE(SuggestedTitle(table, u"a.txt"_s), u"Korean::Lesson 1"_s);
     // Without the declaration the same text is taken as it stands.
     const FlashCardTable plain = ParseFlashCards("a\tx<br>y &amp;\n");
     QCOMPARE(plain.rows[0][1], u"x<br>y &amp;"_s);
