@@ -2,6 +2,7 @@
 // Hangul, IPA and katakana, against making a copy of the same 100,000 strings in the same run.
 //   build/bench/bench_pronounce --benchmark_min_time=0.2
 
+#include "bench/CopyReference.h"
 #include "bench/RatioReporter.h"
 #include "pronounce/Pronounce.h"
 #include "tests/pronounce/PronunciationTable.h"
@@ -30,19 +31,8 @@ const QStringList &words() {
     return list;
 }
 
-// A deep copy of each word (the list shares its strings, so a plain assignment would copy nothing).
 void Reference_CopyWords(benchmark::State &state) {
-    const QStringList &list = words();
-    for (auto _ : state) {
-        qsizetype total = 0;
-        for (const QString &word : list) {
-            const QString copy(word.constData(), word.size());
-            total += copy.size();
-            benchmark::DoNotOptimize(copy.constData());
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetItemsProcessed(state.iterations() * kWords);
+    bench::CopyEveryString(state, words());
 }
 
 void Pronounce_Words(benchmark::State &state) {

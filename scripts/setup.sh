@@ -7,10 +7,13 @@ PACKAGES=(
   # build
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libhangul-dev libxdo-dev libx11-dev libxkbcommon-dev libgl-dev libicu-dev libbenchmark-dev
+  libhangul-dev libhangul-data libespeak-ng-dev libpcaudio-dev libxdo-dev libx11-dev libxkbcommon-dev libgl-dev
+  libicu-dev libbenchmark-dev
   # fonts: Hangul, Japanese and phonetic glyphs; Symbola for the dingbats of the symbol library that no other
   # font draws (✅ ✊ ✨ ❌ ➕ ➰ ➿ …)
   fonts-nanum fonts-noto-cjk fonts-sil-charis fonts-noto-core fonts-symbola
+  # the Korean voice of the speech synthesiser
+  espeak-ng-data
   # Qt's own Japanese translation for the standard dialogs
   qt6-translations-l10n
   # running and testing on a virtual X11 desktop

@@ -112,6 +112,11 @@ public:
     // Opens a file with its default application; returns at once.
     virtual bool openWithDefaultApplication(const QString &path) = 0;
 
+    // --- Speech ------------------------------------------------------------------------------------------
+    // Reads a Korean text aloud (a word without a sound file, the Hangul area's text) and returns at once; a newer
+    // text replaces one still being read. Where nothing can be heard, the user is told once per run.
+    virtual void speak(const QString &text) = 0;
+
     // --- Fonts ---------------------------------------------------------------------------------------------
     // Installed font families that support the charset's script (trueTypeOnly: scalable outline fonts only).
     virtual QStringList fontFamilies(int charset, bool trueTypeOnly) const = 0;

@@ -52,6 +52,8 @@ public:
     QStringList openedPaths;
     bool openSucceeds = true;
 
+    QStringList spokenTexts; // every speak call
+
     QStringList fonts = {QStringLiteral("GulimChe"), QStringLiteral("NanumGothic"), QStringLiteral("@Vertical"),
                          QStringLiteral("$Hidden")};
 
@@ -119,6 +121,8 @@ public:
         openedPaths.append(path);
         return openSucceeds;
     }
+
+    void speak(const QString &text) override { spokenTexts.append(text); }
 
     QStringList fontFamilies(int, bool) const override { return fonts; }
     QStringList allFontFamilies() const override { return fonts; }

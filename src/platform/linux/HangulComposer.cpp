@@ -41,6 +41,8 @@ constexpr quint32 kRightAltKeycode = 108;
 constexpr quint32 kKeysymAltR = 0xffea;
 constexpr quint32 kKeysymLevel3Shift = 0xfe03;
 constexpr quint32 kKeysymHangul = 0xff31;
+constexpr quint32 kRightControlKeycode = 105;
+constexpr quint32 kKeysymControlR = 0xffe4;
 
 const PositionKey *positionKey(quint32 keycode) {
     for (const PositionKey &key : kPositionKeys)
@@ -265,6 +267,42 @@ bool HangulComposer::keyPress(QKeyEvent *event, QWidget *field) {
     return false;
 }
 
+bool HangulComposer::isRightControl(const QKeyEvent *event) const {
+    if (event->key() != Qt::Key_Control)
+        return false;
+    return event->nativeVirtualKey() == kKeysymControlR ||
+           (useKeycodes_ && event->nativeScanCode() == kRightControlKeycode);
+}
+
+// True when the key was the Hanja key and is used up.
+bool HangulComposer::hanjaKeyPress(const QKeyEvent *event, QWidget *field) {
+    if (event->key() == Qt::Key_Hangul_Hanja) {
+        hanjaArmed_ = false;
+        if (!event->isAutoRepeat()) {
+            commit();
+            if (hanjaHandler_)
+                hanjaHandler_(field);
+        }
+        return true;
+    }
+    if (isRightControl(event)) {
+        if (!event->isAutoRepeat())
+            hanjaArmed_ = true;
+        return false; // it is still Ctrl for the field until it comes up alone
+    }
+    hanjaArmed_ = false;
+    return false;
+}
+
+void HangulComposer::hanjaKeyRelease(const QKeyEvent *event, QWidget *field) {
+    if (!hanjaArmed_ || event->isAutoRepeat() || !isRightControl(event))
+        return;
+    hanjaArmed_ = false;
+    commit();
+    if (hanjaHandler_)
+        hanjaHandler_(field);
+}
+
 // Sends the commit text together with what libhangul holds now as pre-edit text.
 void HangulComposer::sendState(QWidget *field, const QString &commitText) {
     send(field, commitText, preedit());
@@ -296,7 +334,15 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
         QWidget *field = hangulField(watched);
         if (!field || field != QApplication::focusWidget())
             return false;
+        if (hanjaKeyPress(static_cast<QKeyEvent *>(event), field))
+            return true;
         return keyPress(static_cast<QKeyEvent *>(event), field);
+    }
+    case QEvent::KeyRelease: {
+        QWidget *field = hangulField(watched);
+        if (field && field == QApplication::focusWidget())
+            hanjaKeyRelease(static_cast<QKeyEvent *>(event), field);
+        return false;
     }
     case QEvent::ShortcutOverride: {
         // A key that a shortcut takes (F9, Ctrl+S, …) never reaches the field: finish the syllable now, so the
@@ -304,6 +350,10 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
         QWidget *field = hangulField(watched);
         if (!field || field != QApplication::focusWidget())
             return false;
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Hangul_Hanja) {
+            event->accept();
+            return true;
+        }
         const KeyPlan p = plan(static_cast<QKeyEvent *>(event), field);
         if (p.action == Action::CommitAndPass)
             commit();
@@ -314,6 +364,7 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     case QEvent::FocusOut:
+        hanjaArmed_ = false;
         if (target_ && watched == target_)
             commit();
         return false;
@@ -326,6 +377,7 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A click anywhere (inside the field to move the caret, or on a button) finishes the syllable first.
+        hanjaArmed_ = false;
         if (target_)
             commit();
         return false;

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -51,6 +53,11 @@ public:
     // that asks for Hangul starts in Hangul letters.
     void fieldModeChanged(QObject *field, ImeMode mode);
 
+    // The Hanja key: the right Ctrl key pressed and released alone (with another key it stays Ctrl, so shortcuts
+    // keep working), or the keyboard's own Hanja key. The syllable being composed is finished, then the handler
+    // gets the field.
+    void setHanjaHandler(std::function<void(QWidget *field)> handler) { hanjaHandler_ = std::move(handler); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -66,12 +73,17 @@ private:
     bool keyPress(QKeyEvent *event, QWidget *field);
     void send(QWidget *field, const QString &commitText, const QString &preeditText);
     void sendState(QWidget *field, const QString &commitText);
+    bool hanjaKeyPress(const QKeyEvent *event, QWidget *field);
+    void hanjaKeyRelease(const QKeyEvent *event, QWidget *field);
+    bool isRightControl(const QKeyEvent *event) const;
 
     _HangulInputContext *ic_ = nullptr;
     QPointer<QWidget> target_; // the field the pending syllable belongs to
     bool active_ = false;
     bool hangul_ = true;
     bool useKeycodes_ = false;
+    bool hanjaArmed_ = false; // the right Ctrl key is down and no other key came since
+    std::function<void(QWidget *)> hanjaHandler_;
 };
 
 } // namespace varnix

@@ -2,7 +2,9 @@
 
 #include "platform/QtConversions.h"
 #include "platform/linux/HangulComposer.h"
+#include "platform/linux/HanjaConversion.h"
 #include "platform/linux/KeyTracker.h"
+#include "platform/linux/KoreanSpeech.h"
 #include "platform/linux/X11Windows.h"
 
 #include <QApplication>
@@ -62,6 +64,8 @@ LinuxPlatform::LinuxPlatform() {
         QLocale::system().language() == QLocale::Japanese ? QStringLiteral("00000411") : QStringLiteral("00000409");
     activeLayout_ = startupLayout_;
     composer_ = std::make_unique<HangulComposer>();
+    hanja_ = std::make_unique<HanjaConversion>([this](QWidget *field) { return caretRect(field); });
+    composer_->setHanjaHandler([this](QWidget *field) { hanja_->convert(field); });
     // Key positions come from the X keycode (also under Wayland, whose keycodes are the same); the offscreen and
     // other platforms give none, and the composer goes by the letter of the key.
     const QString platformName = QGuiApplication::platformName();
@@ -252,6 +256,16 @@ void LinuxPlatform::setClipboard(const ClipboardContent &content) {
 
 bool LinuxPlatform::openWithDefaultApplication(const QString &path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void LinuxPlatform::speak(const QString &text) {
+    if (!speech_) {
+        speech_ = std::make_unique<KoreanSpeech>();
+        connect(speech_.get(), &KoreanSpeech::failed, this, [this](KoreanSpeech::Failure failure) {
+            showMessage(MessageKind::Warning, KoreanSpeech::failureMessage(failure));
+        });
+    }
+    speech_->speak(text);
 }
 
 namespace {

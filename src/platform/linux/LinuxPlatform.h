@@ -12,6 +12,8 @@ namespace varnix {
 
 class X11Windows;
 class HangulComposer;
+class HanjaConversion;
+class KoreanSpeech;
 
 class LinuxPlatform : public Platform {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     void commitComposition() override;
     // The Korean composer behind the Korean layout (for tests and diagnostics).
     HangulComposer &composer() { return *composer_; }
+    // The Hanja key's conversion in the composer's fields (for tests and diagnostics).
+    HanjaConversion &hanjaConversion() { return *hanja_; }
 
     bool isKeyHeld(int virtualKey) const override;
     bool isKeyToggled(int virtualKey) const override;
@@ -57,6 +61,8 @@ public:
     void setClipboard(const ClipboardContent &content) override;
 
     bool openWithDefaultApplication(const QString &path) override;
+
+    void speak(const QString &text) override;
 
     QStringList fontFamilies(int charset, bool trueTypeOnly) const override;
     QStringList allFontFamilies() const override;
@@ -80,6 +86,8 @@ private:
     QString startupLayout_;
     QString activeLayout_;
     std::unique_ptr<HangulComposer> composer_;
+    std::unique_ptr<HanjaConversion> hanja_;
+    std::unique_ptr<KoreanSpeech> speech_; // made on the first word spoken
 };
 
 } // namespace varnix
