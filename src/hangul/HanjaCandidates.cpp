@@ -13,10 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-bool IsHangulSyllable(QChar ch) {
-    return ch.unicode() >= FirstSyllable && ch.unicode() <= LastSyllable;
-}
-
 namespace {
 
 struct CommonWordRank {

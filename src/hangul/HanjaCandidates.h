@@ -66,6 +66,4 @@ struct HanjaSpan {
 std::optional<HanjaSpan> HanjaSpanAt(QStringView text, qsizetype selectionStart, qsizetype selectionEnd,
                                      qsizetype caret);
 
-bool IsHangulSyllable(QChar ch);
-
 } // namespace varnix

@@ -14,6 +14,11 @@ inline constexpr int FinalCount = 28; // including "no final"
 inline constexpr char16_t FirstSyllable = 0xAC00;
 inline constexpr char16_t LastSyllable = 0xD7A3;
 
+// A precomposed Hangul syllable (U+AC00 … U+D7A3).
+inline bool IsHangulSyllable(QChar ch) {
+    return ch.unicode() >= FirstSyllable && ch.unicode() <= LastSyllable;
+}
+
 // The Hangul Compatibility Jamo shown on a palette button and inserted when the jamo is picked alone; a null
 // QChar outside 0–18 / 0–20.
 QChar InitialJamo(int initial);

@@ -262,10 +262,6 @@ void NameJamoCells(LibraryCells &cells, const QStringList &databaseLines) {
     }
 }
 
-bool IsHangulSyllable(QChar ch) {
-    return ch.unicode() >= FirstSyllable && ch.unicode() <= LastSyllable;
-}
-
 LibraryCells HanjaPageSet(const QString &sequence, int page) {
     LibraryCells cells;
     qsizetype start = 0;

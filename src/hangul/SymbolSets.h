@@ -70,7 +70,5 @@ LibraryCells HanjaPageSet(const QString &sequence, int page);
 
 // The hint of a cell: name, two spaces, note, two spaces, "[" + four upper-case hex digits + "]".
 QString LibraryCellHint(const LibraryCell &cell);
-// A precomposed Hangul syllable (U+AC00 … U+D7A3).
-bool IsHangulSyllable(QChar ch);
 
 } // namespace varnix
