@@ -80,6 +80,6 @@ BENCHMARK(Hanja_PrefixMatches)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    varnix::bench::RatioReporter reporter("Reference_CopyKeys", kLookups, "lookup", "copied key");
-    return varnix::bench::runWithRatios(argc, argv, reporter);
+    return varnix::bench::RunWithRatios(
+        argc, argv, {{"Hanja_Candidates", "Reference_CopyKeys"}, {"Hanja_PrefixMatches", "Reference_CopyKeys"}});
 }
