@@ -4,6 +4,7 @@
 // The ratio main/minimal is what matters; absolute times depend on the machine.
 
 #include "tests/support/TestFolders.h"
+#include "ui/Application.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -29,13 +30,14 @@ BENCHMARK(MinimalWindow)->Unit(benchmark::kMillisecond);
 
 static void MainWindowStartUp(benchmark::State &state) {
     test::TestHome home;
-    home.initFolders();
     for (auto _ : state) {
-        TMainFrm window(home.context);
+        Application application(home.platform);
+        (void)application.StartUp(); // only the first round is a first run
+        TMainFrm &window = application.CreateMainWindow();
         window.show();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
-        home.context.settings.ResetRequested = true; // close without writing settings between rounds
+        application.context().settings.ResetRequested = true; // no settings written between rounds
     }
 }
 BENCHMARK(MainWindowStartUp)->Unit(benchmark::kMillisecond);

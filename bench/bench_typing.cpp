@@ -4,6 +4,7 @@
 //   build/bench/bench_typing --benchmark_min_time=0.5
 
 #include "tests/support/TestFolders.h"
+#include "ui/Application.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -41,8 +42,9 @@ BENCHMARK(PlainTextEdit_TypeOneCharacter);
 
 void MainWindow_SorelPick(benchmark::State &state) {
     test::TestHome home;
-    home.initFolders();
-    TMainFrm window(home.context);
+    Application application(home.platform);
+    (void)application.StartUp(); // a first run: the installation's data is copied
+    TMainFrm &window = application.CreateMainWindow();
     window.show();
     benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
     QPlainTextEdit *memo = window.memo1();
@@ -65,7 +67,7 @@ void MainWindow_SorelPick(benchmark::State &state) {
     if (memo->toPlainText().isEmpty() && n % 1000 != 0)
         state.SkipWithError("the picks inserted nothing");
     state.SetItemsProcessed(state.iterations());
-    home.context.settings.ResetRequested = true;
+    application.context().settings.ResetRequested = true;
 }
 BENCHMARK(MainWindow_SorelPick);
 

@@ -17,7 +17,7 @@
 
 namespace varnix {
 
-struct AppContext;
+class Platform;
 
 struct WordEntry {
     QString foreignWord;
@@ -71,9 +71,9 @@ std::optional<WordBook> ReadWordBook(const QString &folder, const QString &fileN
 std::optional<WordBookSummary> ReadWordBookSummary(const QString &folder, const QString &fileName);
 // Writes the whole book to a path, replacing the file atomically; false (with the reason) when that failed.
 bool WriteWordBookFile(const QString &path, const WordBook &book, QString *error = nullptr);
-// Writes book.fileName in the current word book folder. A book without a file name is not written (true).
-// A failure is told to the user; the book in memory is not touched either way.
-bool WriteWordBook(AppContext &context, const WordBook &book);
+// Writes book.fileName in the folder. A book without a file name is not written (true). A failure is told to the
+// user; the book in memory is not touched either way.
+bool WriteWordBook(const QString &folder, Platform &platform, const WordBook &book);
 // A new word book of the three header lines only; false (with the reason) when it could not be written.
 bool CreateWordBookFile(const QString &path, const QString &title, const QString &group, const QString &soundFolder,
                         QString *error = nullptr);

@@ -2,40 +2,15 @@
 // Word book files written byte by byte for the tests (independently of the program's writer), and a recording
 // WordBookHost.
 
-#include "wordbook/WordBookController.h"
+#include "tests/support/TestFiles.h"
+#include "wordbook/WordBookHost.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace varnix::test {
-
-// UTF-16 LE bytes of a text, with or without the mark FF FE.
-inline QByteArray utf16le(const QString &text, bool mark = true) {
-    QByteArray out;
-    if (mark)
-        out.append("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // One word line as the format writes it, fields given as they stand in the file.
 inline QString wordLine(const QStringList &fields) {
@@ -55,7 +30,6 @@ inline bool writeBook(const QString &folder, const QString &fileName, const QStr
         title + QStringLiteral("\r\n") + group + QStringLiteral("\r\n") + soundFolder + QStringLiteral("\r\n");
     for (const QStringList &w : words)
         text += wordLine(w) + QStringLiteral("\r\n");
-    QDir().mkpath(folder);
     return writeBytes(folder + QLatin1Char('/') + fileName, utf16le(text));
 }
 

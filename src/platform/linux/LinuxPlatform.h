@@ -12,11 +12,13 @@ namespace varnix {
 
 class X11Windows;
 class HangulComposer;
+class KeyTracker;
 
 class LinuxPlatform : public Platform {
     Q_OBJECT
 public:
-    // Must be created after the QApplication.
+    // Must be created after the QApplication and before the first window, so that its key tracker sees the very
+    // first key press.
     LinuxPlatform();
     ~LinuxPlatform() override;
 
@@ -39,6 +41,8 @@ public:
     // The Korean composer behind the Korean layout (for tests and diagnostics).
     HangulComposer &composer() { return *composer_; }
 
+    // The tracker behind the key state (for tests and diagnostics).
+    KeyTracker &keyTracker() { return *keys_; }
     bool isKeyHeld(int virtualKey) const override;
     bool isKeyToggled(int virtualKey) const override;
     int currentKeyMainRowDigit() const override;
@@ -78,6 +82,7 @@ private:
     QString startupLayout_;
     QString activeLayout_;
     std::unique_ptr<HangulComposer> composer_;
+    std::unique_ptr<KeyTracker> keys_;
 };
 
 } // namespace varnix

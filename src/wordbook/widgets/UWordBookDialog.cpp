@@ -1,18 +1,16 @@
 #include "wordbook/widgets/UWordBookDialog.h"
 
-#include "core/AppContext.h"
 #include "core/KeyboardLayout.h"
-#include "wordbook/WordBookController.h"
 
 #include <QShowEvent>
 
 namespace varnix {
 
-TWordBookDialog::TWordBookDialog(AppContext &context, WordBookHost &host, const QString &caption, int height,
+TWordBookDialog::TWordBookDialog(Platform &platform, const Settings &settings, const QString &caption, int height,
                                  QWidget *parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ctx_(context), host_(host) {
+      platform_(platform), settings_(settings) {
     setWindowTitle(caption);
     setModal(true);
     setFixedSize(DialogWidth, height);
@@ -21,14 +19,14 @@ TWordBookDialog::TWordBookDialog(AppContext &context, WordBookHost &host, const 
 void TWordBookDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous() && !layoutRestored_) {
         layoutRestored_ = true;
-        DialogShown(ctx_.platform, ctx_.settings); // the start-up layout while the dialog is up
+        DialogShown(platform_, settings_); // the start-up layout while the dialog is up
     }
     QDialog::showEvent(event);
 }
 
 void TWordBookDialog::done(int result) {
     QDialog::done(result);
-    DialogClosed(ctx_.platform, ctx_.settings);
+    DialogClosed(platform_, settings_);
 }
 
 } // namespace varnix
@@ -64,7 +62,7 @@ bool NumberListModel::isEntry(const QString &text) const {
     return ok && QString::number(v) == text && v >= 1 && v <= count_ && v != excluded_;
 }
 
-QComboBox *MakeNumberCombo(AppContext &context, NumberListModel *model, QWidget *parent) {
+QComboBox *MakeNumberCombo(Platform &platform, NumberListModel *model, QWidget *parent) {
     auto *box = new QComboBox(parent);
     box->setEditable(true);
     box->setCompleter(nullptr);
@@ -78,7 +76,7 @@ QComboBox *MakeNumberCombo(AppContext &context, NumberListModel *model, QWidget 
     box->setModel(model);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
-    context.platform.setInputMethodMode(box->lineEdit(), ImeMode::Disabled);
+    platform.setInputMethodMode(box->lineEdit(), ImeMode::Disabled);
     return box;
 }
 

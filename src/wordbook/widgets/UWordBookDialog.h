@@ -7,23 +7,23 @@
 
 namespace varnix {
 
-struct AppContext;
-class WordBookHost;
+class Platform;
+struct Settings;
 
 class TWordBookDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int DialogWidth = 480;
 
-    TWordBookDialog(AppContext &context, WordBookHost &host, const QString &caption, int height, QWidget *parent);
+    TWordBookDialog(Platform &platform, const Settings &settings, const QString &caption, int height, QWidget *parent);
 
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
-    AppContext &ctx_;
-    WordBookHost &host_;
+    Platform &platform_;
+    const Settings &settings_;
 
 private:
     bool layoutRestored_ = false;
@@ -54,7 +54,7 @@ private:
 };
 
 // An editable drop-down list of numbers, 20 rows tall, empty text, with the input method closed.
-QComboBox *MakeNumberCombo(AppContext &context, NumberListModel *model, QWidget *parent);
+QComboBox *MakeNumberCombo(Platform &platform, NumberListModel *model, QWidget *parent);
 // The text as an integer; -1 when it does not parse.
 int ParseNumberText(const QString &text);
 
