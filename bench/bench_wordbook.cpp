@@ -79,7 +79,10 @@ void BM_ReadAndDecodeBigBook(benchmark::State &state) {
     const QString path = f.bigFolder + u"/big.utx"_s;
     for (auto _ : state) {
         QByteArray bytes;
-        ReadWholeFile(path, bytes);
+        if (!ReadWholeFile(path, bytes)) {
+            state.SkipWithError("the big book could not be read");
+            break;
+        }
         const QString text = DecodeWordBookText(bytes);
         benchmark::DoNotOptimize(text.size());
     }
@@ -119,8 +122,8 @@ void BM_ListAndReadMenuFolder(benchmark::State &state) {
         qint64 total = 0;
         for (const QString &file : dir.entryList({u"*.utx"_s}, QDir::Files, QDir::Unsorted)) {
             QByteArray bytes;
-            ReadWholeFile(f.menuFolder + u'/' + file, bytes);
-            total += bytes.size();
+            if (ReadWholeFile(f.menuFolder + u'/' + file, bytes))
+                total += bytes.size();
         }
         benchmark::DoNotOptimize(total);
     }

@@ -133,6 +133,6 @@ void LoadSettings(Settings &settings, DataFolders &folders);
 // The lines SaveSettings writes, in the file's key order.
 QStringList SettingLines(const Settings &settings);
 // Writes every key to "Varnix_A.rng" in the system folder, replacing the file atomically.
-bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error = nullptr);
+[[nodiscard]] bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error = nullptr);
 
 } // namespace varnix

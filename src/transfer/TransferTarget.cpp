@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/ULib.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -94,10 +95,13 @@ void AutoPaste::TransTimerTick() {
 void AutoPaste::StartAutoPaste() {
     if (!target_.known)
         return;
-    if (platform_.bringToForeground(target_.window))
+    if (platform_.bringToForeground(target_.window)) {
         pasteTimer_.start();
-    else
-        ForgetTarget(); // the target is gone or refused
+        return;
+    }
+    // The target is gone or refused to come forward: the title and the indicator show that it is forgotten.
+    qWarning().noquote() << "Varnix: the target window did not come forward; it is forgotten";
+    ForgetTarget();
 }
 
 void AutoPaste::PasteTimerFire() {
@@ -105,6 +109,8 @@ void AutoPaste::PasteTimerFire() {
     // The keys go to whatever window is in front: when the target did not come forward after all (hidden,
     // minimised to a tray), they would paste into the program's own area. Then the target is forgotten instead.
     if (!target_.known || platform_.foregroundWindow() != target_.window) {
+        if (target_.known)
+            qWarning().noquote() << "Varnix: the target window is not in front; nothing is pasted and it is forgotten";
         ForgetTarget();
         return;
     }

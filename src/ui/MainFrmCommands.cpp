@@ -323,7 +323,8 @@ void TMainFrm::updateEditMenuChecks() {
 }
 
 void TMainFrm::openHelp() {
-    // The help file of the installation; the HTML guide when there is no compiled help file.
+    // The help file of the installation; the HTML guide when there is no compiled help file. Without an application
+    // for it the help stays closed; nothing the user could do about it here.
     const QString chm = ctx_.folders.HelpFolder + u"/Varnix.chm"_s;
     const QString html = ctx_.folders.HelpFolder + u"/index.html"_s;
     const QString path = QFileInfo::exists(chm) ? chm : html;

@@ -155,6 +155,7 @@ void BookMenuController::BrowseBookFolder() {
 }
 
 void BookMenuController::EditFolderList() {
+    // Without an editor for it the list stays closed, as a missing list does.
     const QString path = FolderListPath(folders_);
     if (QFileInfo(path).isFile() && !platform_.openWithDefaultApplication(path))
         qWarning().noquote() << "Varnix: no application opened" << path;

@@ -8,6 +8,7 @@
 #include "platform/QtConversions.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QPainter>
 #include <QPushButton>
 
@@ -89,9 +90,11 @@ void TPhoneticKeyboard::KeyClick(QPushButton *button) {
 }
 
 void TPhoneticKeyboard::ListButtonClick() {
+    // Without a browser the table stays unopened; there is nothing the user could do about it here.
     if (const std::optional<QString> path =
             CandidateListHtmlPath(folders_.ActiveTableFolder, engine_.settings().PhCandFile))
-        engine_.platform().openWithDefaultApplication(*path);
+        if (!engine_.platform().openWithDefaultApplication(*path))
+            qWarning().noquote() << "Varnix: no application opened" << *path;
 }
 
 void TPhoneticKeyboard::layOut() {
