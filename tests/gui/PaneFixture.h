@@ -44,27 +44,10 @@ struct PaneFixture {
         return QTest::qWaitForWindowExposed(pane.get());
     }
 
-    QStringList menuColumn(int column) const {
-        QStringList out;
-        const QAbstractItemModel *m = pane->ListView2->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            out.append(m->index(r, column).data().toString());
-        return out;
-    }
-    QStringList listColumn(int column) const {
-        QStringList out;
-        const QAbstractItemModel *m = pane->ListView1->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            out.append(m->index(r, column).data().toString());
-        return out;
-    }
-    // The foreign words of the open book's file on disk, in file order.
+    QStringList menuColumn(int column) const { return columnTexts(*pane->ListView2->model(), column); }
+    QStringList listColumn(int column) const { return columnTexts(*pane->ListView1->model(), column); }
     QStringList foreignWordsOnDisk(const QString &fileName) const {
-        QStringList out;
-        if (auto book = ReadWordBook(home.context.folders.CurrentBookFolder, fileName))
-            for (const WordEntry &w : book->words)
-                out.append(w.foreignWord);
-        return out;
+        return foreignWordsInFile(home.context.folders.CurrentBookFolder, fileName);
     }
 
     void clickHeader(QTableView *view, int column) {

@@ -24,23 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kFolderPrefix = u"●単語帳フォルダ　"_s;
-
-QString folderStatus(const QString &folder, int total) {
-    return kFolderPrefix + folder + u"　・・・　["_s + QString::number(total) + u"]"_s;
-}
-
 // The nine word commands, in the order of WordAction.
 const QList<Command> kWordCommands{Command::RegWord,    Command::ModWord,  Command::DeleteWB,
                                    Command::DeleteWord, Command::MoveWord, Command::ChWBProp,
                                    Command::CloseWB,    Command::JumpWord, Command::ChColor};
-
-QList<QStringList> fiveWords() {
-    QList<QStringList> words;
-    for (int i = 1; i <= 5; ++i)
-        words.append(simpleWord(u"w"_s + QString::number(i), u"意味"_s + QString::number(i)));
-    return words;
-}
 
 } // namespace
 

@@ -26,13 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<QStringList> fiveWords() {
-    QList<QStringList> words;
-    for (int i = 1; i <= 5; ++i)
-        words.append(simpleWord(u"w"_s + QString::number(i), u"意味"_s + QString::number(i)));
-    return words;
-}
-
 // A pane with "b.utx" of five words open.
 void openFive(PaneFixture &f, const QList<QStringList> &words = fiveWords()) {
     QVERIFY(writeBook(f.books(), u"b.utx"_s, u"b"_s, QString(), words));

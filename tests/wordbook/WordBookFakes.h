@@ -7,7 +7,6 @@
 #include "wordbook/BookMenuController.h"
 #include "wordbook/OpenBookController.h"
 
-#include <QAbstractItemModel>
 #include <QStringList>
 
 #include <array>
@@ -84,21 +83,10 @@ struct ControllerFixture {
     }
     bool openByMenu(const QString &fileName) { return menuController.SelectBookByFileName(fileName); }
 
-    static QStringList column(const QAbstractItemModel &model, int column) {
-        QStringList out;
-        for (int r = 0; r < model.rowCount(); ++r)
-            out.append(model.index(r, column).data().toString());
-        return out;
-    }
-    QStringList menuColumn(int c) { return column(menuController.menuModel(), c); }
-    QStringList listColumn(int c) { return column(bookController.wordModel(), c); }
-    // The foreign words of a book's file on disk, in file order.
+    QStringList menuColumn(int c) { return columnTexts(menuController.menuModel(), c); }
+    QStringList listColumn(int c) { return columnTexts(bookController.wordModel(), c); }
     QStringList foreignWordsOnDisk(const QString &fileName) const {
-        QStringList out;
-        if (auto book = ReadWordBook(home.context.folders.CurrentBookFolder, fileName))
-            for (const WordEntry &w : book->words)
-                out.append(w.foreignWord);
-        return out;
+        return foreignWordsInFile(home.context.folders.CurrentBookFolder, fileName);
     }
 };
 

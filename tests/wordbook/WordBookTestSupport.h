@@ -3,8 +3,10 @@
 // WordBookHost.
 
 #include "tests/support/TestFiles.h"
+#include "wordbook/WordBookFile.h"
 #include "wordbook/WordBookHost.h"
 
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,6 +39,37 @@ inline bool writeBook(const QString &folder, const QString &fileName, const QStr
 inline QStringList simpleWord(const QString &foreign, const QString &japanese, const QString &color = QString(),
                               const QString &phonetic = QString(), const QString &sound = QString()) {
     return {foreign, phonetic, QString(), japanese, QString(), sound, color};
+}
+
+// Five words "w1" … "w5" meaning "意味1" … "意味5".
+inline QList<QStringList> fiveWords() {
+    QList<QStringList> words;
+    for (int i = 1; i <= 5; ++i)
+        words.append(simpleWord(QStringLiteral("w") + QString::number(i), QStringLiteral("意味") + QString::number(i)));
+    return words;
+}
+
+// Status panel 1 for a folder and its word total.
+inline QString folderStatus(const QString &folder, int total) {
+    return QStringLiteral("●単語帳フォルダ　") + folder + QStringLiteral("　・・・　[") + QString::number(total) +
+           QLatin1Char(']');
+}
+
+// The texts of one column of a list model, row by row.
+inline QStringList columnTexts(const QAbstractItemModel &model, int column) {
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out.append(model.index(r, column).data().toString());
+    return out;
+}
+
+// The foreign words of a book's file on disk, in file order.
+inline QStringList foreignWordsInFile(const QString &folder, const QString &fileName) {
+    QStringList out;
+    if (auto book = ReadWordBook(folder, fileName))
+        for (const WordEntry &w : book->words)
+            out.append(w.foreignWord);
+    return out;
 }
 
 class RecordingHost : public WordBookHost {

@@ -13,21 +13,6 @@ using namespace varnix;
 using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString folderStatus(const QString &folder, int total) {
-    return u"●単語帳フォルダ　"_s + folder + u"　・・・　["_s + QString::number(total) + u"]"_s;
-}
-
-QList<QStringList> fiveWords() {
-    QList<QStringList> words;
-    for (int i = 1; i <= 5; ++i)
-        words.append(simpleWord(u"w"_s + QString::number(i), u"意味"_s + QString::number(i)));
-    return words;
-}
-
-} // namespace
-
 class TestWordBookControllers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
