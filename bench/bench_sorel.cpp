@@ -3,16 +3,13 @@
 // QString in the same run.
 //   build/bench/bench_sorel --benchmark_min_time=0.2
 
+#include "bench/RatioReporter.h"
 #include "hangul/SorelEngine.h"
 #include "hangul/SyllableTable.h"
 #include "tests/hangul/SorelFakes.h"
 #include "tests/support/FakePlatform.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 using namespace varnix;
 using namespace varnix::test;
@@ -80,41 +77,9 @@ BENCHMARK(Reference_AppendChar)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sorel_PickByClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sorel_PickByDigitKey)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then each pick benchmark as a multiple of the reference and as time per pick, in CPU
-// time: the machines this runs on are shared, so wall time wanders more than the work does.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanosPerRun_[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1e6; // reported in ms
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto reference = nanosPerRun_.find("Reference_AppendChar");
-        if (reference == nanosPerRun_.end() || reference->second <= 0)
-            return;
-        for (const auto &[name, nanos] : nanosPerRun_) {
-            if (name == reference->first)
-                continue;
-            std::printf("%-24s %8.1f ns CPU per pick, %6.1f x the reference (%.2f ns per appended character)\n",
-                        name.c_str(), nanos / kPicks, nanos / reference->second, reference->second / kPicks);
-        }
-    }
-
-private:
-    std::map<std::string, double> nanosPerRun_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return varnix::bench::RunWithRatios(
+        argc, argv, {{"Sorel_PickByClick", "Reference_AppendChar"}, {"Sorel_PickByDigitKey", "Reference_AppendChar"}});
 }

@@ -3,6 +3,7 @@
 // into a plain QPlainTextEdit, both as real key events in the same run on the offscreen platform.
 //   build/bench/bench_typing --benchmark_min_time=0.5
 
+#include "bench/RatioReporter.h"
 #include "tests/support/TestFolders.h"
 #include "ui/Application.h"
 #include "ui/MainFrm.h"
@@ -77,8 +78,5 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return varnix::bench::RunWithRatios(argc, argv, {{"MainWindow_SorelPick", "PlainTextEdit_TypeOneCharacter"}});
 }

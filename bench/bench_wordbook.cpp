@@ -3,6 +3,7 @@
 // showing any place of the 100,000-word list against the same view over a trivial model.
 //   build/bench/bench_wordbook --benchmark_min_time=0.5
 
+#include "bench/RatioReporter.h"
 #include "core/SafeFile.h"
 #include "tests/support/TestFolders.h"
 #include "tests/wordbook/WordBookTestSupport.h"
@@ -192,11 +193,11 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = varnix::bench::RunWithRatios(argc, argv,
+                                                    {{"BM_ReadWordBookBig", "BM_ReadAndDecodeBigBook"},
+                                                     {"BM_OpenBigBookIntoList", "BM_ReadAndDecodeBigBook"},
+                                                     {"BM_RebuildMenuOfThousandBooks", "BM_ListAndReadMenuFolder"},
+                                                     {"BM_ScrollBigList", "BM_ScrollPlainTableReference"}});
     theFixture.reset(); // the windows go before the application
-    return 0;
+    return status;
 }

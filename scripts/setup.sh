@@ -10,8 +10,9 @@ PACKAGES=(
   clang-format
   qt6-base-dev qt6-base-dev-tools
   libhangul-dev libxdo-dev libx11-dev libxkbcommon-dev libgl-dev libicu-dev libbenchmark-dev
-  # fonts: Hangul, Japanese and phonetic glyphs
-  fonts-nanum fonts-noto-cjk fonts-sil-charis fonts-noto-core
+  # fonts: Hangul, Japanese and phonetic glyphs; Symbola for the dingbats of the symbol library that no other
+  # font draws (✅ ✊ ✨ ❌ ➕ ➰ ➿ …)
+  fonts-nanum fonts-noto-cjk fonts-sil-charis fonts-noto-core fonts-symbola
   # Qt's own Japanese translation for the standard dialogs
   qt6-translations-l10n
   # running and testing on a virtual X11 desktop
@@ -20,6 +21,14 @@ PACKAGES=(
   unicode-data python3 bzip2
   # content types of sound files (a word book may only start audio files)
   shared-mime-info
+  # the reference of the word search benchmark
+  ripgrep
+  # the Debian package and its checks: cpack's dependency scan, the desktop entry, the AppStream data, the icons
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
+  # the start-up benchmark's window probe (paint reports)
+  libxdamage-dev
+  # checking the HTML candidate table pages
+  tidy
 )
 
 missing=()
@@ -42,5 +51,5 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Varnix: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
+$SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

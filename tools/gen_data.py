@@ -11,6 +11,7 @@ with a non-zero exit status.
 import argparse
 import collections
 import os
+import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -179,7 +180,16 @@ class Generator:
             "{{SOREL_MEDIAL_TABLE}}": key_table(MEDIAL_KEYS, MEDIAL_JAMO),
             "{{CAND_KO_TABLE}}": cand_table(phonet.CAND_PHONET_KO, self.phonet_rows),
         }
+        # The screenshots (made by tools/help_shots.sh) are copied as they are; the folder is mirrored, so a
+        # picture that is gone from help_src is gone from the guide too.
+        pictures = os.path.join(dst, "pictures")
+        if os.path.isdir(pictures):
+            shutil.rmtree(pictures)
+        if os.path.isdir(os.path.join(src, "pictures")):
+            shutil.copytree(os.path.join(src, "pictures"), pictures)
         for name in sorted(os.listdir(src)):
+            if os.path.isdir(os.path.join(src, name)):
+                continue
             text = open(os.path.join(src, name), encoding="utf-8").read()
             for k, v in fills.items():
                 text = text.replace(k, v)

@@ -184,6 +184,12 @@ def candidate_lines(database, mode, table):
     return lines
 
 
+def _html_text(text):
+    """Text in the page's body, never markup: the four characters the tool escapes."""
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;"))
+
+
 def candidate_html(file_name, title, cand_lines, split):
     """The page that the candidate table tool makes for a candidate file."""
     j = "ＭＳ Ｐゴシック"
@@ -191,6 +197,7 @@ def candidate_html(file_name, title, cand_lines, split):
     s = "160"
     c = "#0099DD"
     ind = " " * 8
+    title = _html_text(title)
     out = [
         '<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN" "http://www.w3.org/TR/html4/loose.dtd">',
         '<html lang="ja">', "<head>",
@@ -214,7 +221,7 @@ def candidate_html(file_name, title, cand_lines, split):
         ind + "background-color: #ffe4e1;", ind + "font-size: 120%;",
         ind + 'font-family: "Arial";', "}",
         "-->", "</style>", "</head>", "<body>", "<h1>" + title + "</h1>", "<table>",
-        '  <caption>"' + file_name + '"</caption>',
+        '  <caption>"' + _html_text(file_name) + '"</caption>',
         "    <tr><th>Trigger</th>" + "".join("<th>%d</th>" % i for i in range(1, 10)) + "</tr>",
     ]
     for line in cand_lines:
@@ -222,7 +229,7 @@ def candidate_html(file_name, title, cand_lines, split):
         if len(f) != 10 or not any(f[1:]):
             continue
         key = '"' if f[0] == "0022" else f[0]
-        cells = "".join("<td>&#x" + x + ";</td>" if x else "<td></td>" for x in f[1:])
-        out.append('    <tr><td class="trigger">' + key + "</td>" + cells + "</tr>")
+        cells = "".join("<td>&#x" + _html_text(x) + ";</td>" if x else "<td></td>" for x in f[1:])
+        out.append('    <tr><td class="trigger">' + _html_text(key) + "</td>" + cells + "</tr>")
     out += ["</table>", "</body>", "</html>"]
     return ("".join(line + "\r\n" for line in out)).encode("cp932")

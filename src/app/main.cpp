@@ -1,7 +1,9 @@
 // Varnix: one running copy per user; the application object starts up, shows the main window and shuts down
 // when it closes, while the event loop runs.
 
+#include "app/CommandLine.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/RunningInstance.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11Windows.h"
 #include "ui/Application.h"
@@ -24,12 +26,16 @@ bool displayAvailable() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (!displayAvailable()) {
+    // --help and --version answer without a display and without the lock.
+    varnix::CommandLine commandLine;
+    if (const std::optional<int> done = commandLine.handle(argc, argv))
+        return *done;
+    if (!commandLine.parser().isSet(QStringLiteral("platform")) && !displayAvailable()) {
         std::fputs("Varnix: 画面（X11 または Wayland のディスプレイ）が見つかりません。\n"
                    "Varnix: no display is available (DISPLAY and WAYLAND_DISPLAY lead to no display server).\n"
                    "        To run it on a virtual display: xvfb-run -a varnix\n",
                    stderr);
-        return 1;
+        return varnix::ExitNoDisplay;
     }
 
     QApplication app(argc, argv);
@@ -38,9 +44,11 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("varnix"));
 
     varnix::LinuxPlatform platform;
-    // A second start while the program runs ends at once, silently.
-    if (!platform.acquireSingleInstanceLock())
-        return 0;
+    // A second start while the program runs ends at once, silently, bringing the running copy's window forward.
+    if (!platform.acquireSingleInstanceLock()) {
+        varnix::RaiseRunningInstance(platform.singleInstanceOwner());
+        return varnix::ExitOk;
+    }
     varnix::LinuxPlatform::installFontSubstitutions();
     varnix::LinuxPlatform::installJapaneseTranslation();
 

@@ -105,6 +105,21 @@ QString ToDecNcr(const QString &text) {
     return out;
 }
 
+QString HtmlEscape(QStringView text) {
+    QString out;
+    out.reserve(text.size() + 16);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QStringLiteral("&amp;"); break;
+        case u'<': out += QStringLiteral("&lt;"); break;
+        case u'>': out += QStringLiteral("&gt;"); break;
+        case u'"': out += QStringLiteral("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 bool IsColorString(const QString &text) {
     if (text.size() != 7 || text[0] != u'#')
         return false;

@@ -25,6 +25,8 @@ QString DecodeHexEscapes(const QString &text); // "#$" + 4 hex digits -> that co
 // --- Numeric character references -----------------------------------------------------------------------------
 QString ToHexNcr(const QString &text); // &#xAC00;
 QString ToDecNcr(const QString &text); // &#44032;
+// `<`, `>`, `&` and `"` as character entities, for text put into HTML.
+QString HtmlEscape(QStringView text);
 
 // --- Colours --------------------------------------------------------------------------------------------------
 // A colour value is R + 256·G + 65536·B; a top byte of FF names a system colour.

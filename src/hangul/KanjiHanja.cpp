@@ -1,5 +1,6 @@
 #include "hangul/KanjiHanja.h"
 
+#include "core/SafeFile.h"
 #include "core/TextCodec.h"
 #include "core/ULib.h"
 
@@ -82,10 +83,12 @@ QString HanjaToHangul(const QString &text, const HanjaReadingTable &table) {
 }
 
 QString ReadHanjaListSequence(const QString &tableFolder, const QString &fileName) {
-    if (fileName.isEmpty())
+    // Only a bare name inside the table folder is read.
+    const std::optional<QString> path = ExistingFileInFolder(tableFolder, fileName);
+    if (!path)
         return QString();
-    const auto lines = readLines(tableFolder, fileName);
-    return lines ? lines->join(QString()) : QString();
+    const auto text = ReadUtf16File(*path);
+    return text ? SplitLines(*text).join(QString()) : QString();
 }
 
 } // namespace varnix

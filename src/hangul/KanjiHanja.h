@@ -40,7 +40,8 @@ QString KanjiToHanja(const QString &text, const KanjiTable &table);
 // Each Hanja of the (trimmed) text becomes all its readings one after the other, or stays when it has none.
 QString HanjaToHangul(const QString &text, const HanjaReadingTable &table);
 
-// The characters of a Hanja list file, its lines joined without separators; empty when it is missing.
+// The characters of a Hanja list file, its lines joined without separators; empty when it is missing or the name
+// is not a bare file name.
 QString ReadHanjaListSequence(const QString &tableFolder, const QString &fileName);
 
 } // namespace varnix

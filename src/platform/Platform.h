@@ -32,8 +32,9 @@ constexpr int V = 86;
 
 enum class MessageKind { Information, Warning, Error };
 
-// What a text field asks of the input method while it has the focus.
-enum class ImeMode { Disabled, HangulHalfWidth, HangulFullWidth };
+// What a text field asks of the input method while it has the focus. Hiragana: the desktop's own (Japanese) input
+// method, with the program's Korean composer off.
+enum class ImeMode { Disabled, HangulHalfWidth, HangulFullWidth, Hiragana };
 
 // A font as the settings and dialogs describe it: family name, size in points, charset number.
 struct FontSpec {

@@ -53,21 +53,6 @@ QString rtfText(QStringView text) {
     return out;
 }
 
-QString htmlEscaped(QStringView text) {
-    QString out;
-    out.reserve(text.size() + 16);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += u"&amp;"_s; break;
-        case u'<': out += u"&lt;"_s; break;
-        case u'>': out += u"&gt;"_s; break;
-        case u'"': out += u"&quot;"_s; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 // The bytes of an RTF document: RTF is 7-bit text; the font name may hold non-ASCII characters, which the
 // document's code page 932 carries.
 QByteArray rtfBytes(const QString &document) {
@@ -90,9 +75,9 @@ QString BuildParagraphRtf(int charset, int pointSize, const QString &fontName, c
 }
 
 QString BuildTransferHtml(const QString &fontName, int pointSize, const QString &text) {
-    QString body = htmlEscaped(text);
+    QString body = HtmlEscape(text);
     body.replace(u"\r\n"_s, u"<br>"_s);
-    return u"<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:'"_s + htmlEscaped(fontName) +
+    return u"<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:'"_s + HtmlEscape(fontName) +
            u"'; font-size:"_s + QString::number(pointSize) + u"pt;\">"_s + body + u"</span></body></html>"_s;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/Pictures.h"
 
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -163,22 +165,12 @@ QPixmap PanelPicture() {
 }
 
 QPixmap ProgramIcon(int size) {
-    QPixmap pixmap = blank(size, size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2b, 0x5f, 0xa8));
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(8, 8, 48, 48), 6, 6);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x2b, 0x5f, 0xa8), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(16, 18), QPointF(32, 18), QPointF(32, 44)}));
-    p.setPen(QPen(QColor(0xd9, 0x30, 0x4f), 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(42, 14), QPointF(42, 50));
-    p.drawLine(QPointF(42, 31), QPointF(50, 31));
-    return pixmap;
+    // The PNGs of the menu entry's icon, built in as resources (:/icons/<n>x<n>/varnix.png); the nearest size is
+    // scaled.
+    QIcon icon;
+    for (const QString &folder : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
+        icon.addFile(QStringLiteral(":/icons/") + folder + QStringLiteral("/varnix.png"));
+    return icon.pixmap(size);
 }
 
 } // namespace varnix

@@ -12,7 +12,7 @@ inline constexpr int ToolbarImageCount = 7;
 QPixmap ToolbarImage(int index);
 // The 88 × 61 picture shown under the input tabs.
 QPixmap PanelPicture();
-// The program icon (window and task bar).
+// The program icon (window and task bar): the pictures of the menu entry's icon, built in as resources.
 QPixmap ProgramIcon(int size);
 
 } // namespace varnix

@@ -80,13 +80,20 @@ void BookMenuController::DoorButtonClick() {
         view_.slideMenuPanel();
 }
 
-void BookMenuController::MenuRowClicked(int row) {
-    if (row < 0 || row >= menu_.rowCount())
-        return;
-    if (!books_.OpenWordBook(menu_.summary(row).fileName))
-        return;
+bool BookMenuController::OpenWordBook(const QString &fileName) {
+    if (!books_.OpenWordBook(fileName))
+        return false;
     books_.setActionStates(WordActionStates::bookOpened());
-    DoorButtonClick();
+    return true;
+}
+
+const WordBook &BookMenuController::OpenBook() const {
+    return books_.book();
+}
+
+void BookMenuController::MenuRowClicked(int row) {
+    if (row >= 0 && row < menu_.rowCount() && OpenWordBook(menu_.summary(row).fileName))
+        DoorButtonClick();
 }
 
 void BookMenuController::MenuColumnClicked(int column) {

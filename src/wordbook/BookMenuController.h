@@ -2,8 +2,10 @@
 // The word book menu without the window system: the current word book folder and its menu rows, the "辞書"
 // switch between the word book and the dictionary folder, the folder list of "変更", opening a book from the menu
 // and closing it, and when the menu panel slides open or closed. The pane that shows the menu implements
-// BookMenuView; the books are opened through the open book controller.
+// BookMenuView; the books are opened through the open book controller. The word book management dialogs and the
+// dictionary generation reach the menu through BookMenuCommands.
 
+#include "wordbook/BookMenuCommands.h"
 #include "wordbook/BookMenuModel.h"
 
 #include <QString>
@@ -30,7 +32,7 @@ public:
     virtual void slideMenuPanel() = 0;
 };
 
-class BookMenuController {
+class BookMenuController : public BookMenuCommands {
 public:
     BookMenuController(Settings &settings, DataFolders &folders, Platform &platform, WordBookState &state,
                        OpenBookController &books, WordBookHost &host, BookMenuView &view);
@@ -40,10 +42,13 @@ public:
     // --- Folders and menu ----------------------------------------------------------------------------------
     void SwitchBookFolder(const QString &folder);
     // Lists the word books of the current folder again; the open book is closed.
-    void RebuildBookMenu();
+    void RebuildBookMenu() override;
     // The menu sorted by its group column with that column's direction as it stands (after creating books).
-    void SortMenuByGroup();
-    bool SelectBookByFileName(const QString &fileName);
+    void SortMenuByGroup() override;
+    bool SelectBookByFileName(const QString &fileName) override;
+    // Opens a book of the current folder with the word actions of an open book, without touching the menu.
+    bool OpenWordBook(const QString &fileName) override;
+    const WordBook &OpenBook() const override;
     bool SelectBookByTitle(const QString &title);
     void UpdateBookCount(const QString &fileName, int count);
     QString folderStatusText() const;
@@ -59,7 +64,7 @@ public:
     void EditFolderList();   // "このメニューを編集する"
 
     // "単語帳を閉じる": the book forgotten, no menu row chosen, the menu panel open again, the Hangul area focused.
-    void CloseWordBook();
+    void CloseWordBook() override;
     // The slide button: slides the panel when AutoDoorFlg is on, and only then.
     void DoorButtonClick();
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -150,30 +151,55 @@ QString DecodeWordBookText(QByteArrayView bytes) {
     return text;
 }
 
-std::optional<WordEntry> ParseWordLine(QStringView line) {
+bool SplitWordLine(QStringView line, StoredWordFields &fields, QStringList &storage) {
     QStringView plain[WordFieldCount];
-    WordEntry word;
     if (splitPlainWordLine(line, plain)) {
-        word.foreignWord = unescapedField(plain[0]);
-        word.phoneticSymbols = unescapedField(plain[1]);
-        word.phoneticKana = unescapedField(plain[2]);
-        word.japanese = unescapedField(plain[3]);
-        word.note = unescapedField(plain[4]);
-        word.soundFile = unescapedField(plain[5]);
-        word.textColor = plain[6].toString();
-        return word;
+        std::copy(std::begin(plain), std::end(plain), fields.begin());
+        return true;
     }
-    const QStringList fields = SplitCommaText(line.toString());
-    if (fields.size() != WordFieldCount)
+    storage = SplitCommaText(line.toString());
+    if (storage.size() != WordFieldCount)
+        return false;
+    for (int k = 0; k < WordFieldCount; ++k)
+        fields[size_t(k)] = storage[k];
+    return true;
+}
+
+std::optional<WordEntry> ParseWordLine(QStringView line) {
+    StoredWordFields f;
+    QStringList storage;
+    if (!SplitWordLine(line, f, storage))
         return std::nullopt;
-    word.foreignWord = UnescapeQuotes(fields[0]);
-    word.phoneticSymbols = UnescapeQuotes(fields[1]);
-    word.phoneticKana = UnescapeQuotes(fields[2]);
-    word.japanese = UnescapeQuotes(fields[3]);
-    word.note = UnescapeQuotes(fields[4]);
-    word.soundFile = UnescapeQuotes(fields[5]);
-    word.textColor = fields[6];
+    WordEntry word;
+    word.foreignWord = unescapedField(f[0]);
+    word.phoneticSymbols = unescapedField(f[1]);
+    word.phoneticKana = unescapedField(f[2]);
+    word.japanese = unescapedField(f[3]);
+    word.note = unescapedField(f[4]);
+    word.soundFile = unescapedField(f[5]);
+    word.textColor = f[6].toString();
     return word;
+}
+
+QString StoredLineBreaks(const QString &text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            out += u"#$0D"_s;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += QChar(c);
+        }
+    }
+    return out;
+}
+
+QString StoredFieldText(const QString &text) {
+    return EscapeQuotes(StoredLineBreaks(text));
 }
 
 std::optional<WordBook> ParseWordBook(QStringView text) {

@@ -11,8 +11,10 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace varnix {
@@ -57,6 +59,16 @@ QString DecodeWordBookText(QByteArrayView bytes);
 std::optional<WordBook> ParseWordBook(QStringView text);
 // Splits one word line into a word; nullopt unless it gives exactly seven fields.
 std::optional<WordEntry> ParseWordLine(QStringView line);
+// The seven fields of a word line as they stand in the file ("#$22" and "#$0D" still in place); false unless the
+// line gives exactly seven fields. The views point into the line, or into `storage` for a line that is not in the
+// form the program writes (doubled quotes, unquoted fields).
+using StoredWordFields = std::array<QStringView, WordFieldCount>;
+bool SplitWordLine(QStringView line, StoredWordFields &fields, QStringList &storage);
+// Every line break of a typed text (CR LF, a lone CR or LF, the paragraph and line separators of text widgets)
+// as the stored "#$0D", so that a note typed on any platform keeps its lines.
+QString StoredLineBreaks(const QString &text);
+// A text as the file stores it in fields 1 to 6: line breaks as "#$0D" and double quotes as "#$22".
+QString StoredFieldText(const QString &text);
 // The summary of a word book file's bytes, without splitting its word lines; nullopt under three lines.
 std::optional<WordBookSummary> ParseWordBookSummary(QByteArrayView bytes);
 // One word as its file line (without the line end).

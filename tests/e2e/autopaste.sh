@@ -9,42 +9,10 @@ set -u
 VARNIX=$1
 TARGET=$2
 WORK=$(mktemp -d)
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  sleep 0.3
-  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$WORK/varnix.log" ] && sed 's/^/  varnix: /' "$WORK/varnix.log" | tail -20; exit 1; }
-
-for tool in Xvfb openbox xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-# A private X server on a free display number.
-exec 5>"$WORK/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-sleep 0.5
-
-wait_for_window() { # name-pattern → window id
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb openbox xdotool xclip
+start_x_session
 
 "$TARGET" "E2E Target" "$WORK/received.txt" >"$WORK/target.log" 2>&1 &
 PIDS+=($!)

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void lineEditEnterSeesSyllable();
     void restoringLayoutTurnsComposerOff();
     void unmarkedFieldTypesLatin();
+    void japaneseFieldKeepsTheDesktopInputMethod();
     void disablingFieldFinishes();
     void enteringFieldStartsInHangul();
     void deletedFieldIsForgotten();
@@ -284,6 +285,21 @@ void TestTwoSetComposer::unmarkedFieldTypesLatin() {
     QTRY_COMPARE(QApplication::focusWidget(), other);
     typeScript(*platform, other, u"gks"_s);
     QCOMPARE(other->text(), u"gks"_s);
+    QCOMPARE(platform->composer().preedit(), QString());
+}
+
+void TestTwoSetComposer::japaneseFieldKeepsTheDesktopInputMethod() {
+    // A field switched from Hangul to the desktop's Japanese input method finishes its syllable, takes input-method
+    // events again and no longer composes Hangul, though the Korean layout is active.
+    line->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    typeScript(*platform, line, u"gks"_s);
+    QVERIFY(!line->testAttribute(Qt::WA_InputMethodEnabled));
+    platform->setInputMethodMode(line, ImeMode::Hiragana);
+    QCOMPARE(line->text(), u"한"_s);
+    QVERIFY(line->testAttribute(Qt::WA_InputMethodEnabled));
+    typeScript(*platform, line, u"rk"_s);
+    QCOMPARE(line->text(), u"한rk"_s);
     QCOMPARE(platform->composer().preedit(), QString());
 }
 

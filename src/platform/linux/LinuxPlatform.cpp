@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -47,6 +48,11 @@ QWidget *dialogParent() {
 // The single-instance lock keeps the name the program has always used for it.
 const QString kLockName = QStringLiteral("これは韓国語ソフトです.lock");
 const QString kKoreanLayout = QStringLiteral("00000412");
+
+QString singleInstanceLockPath() {
+    return fromEnvironment("VARNIX_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)) +
+           u'/' + kLockName;
+}
 
 } // namespace
 
@@ -106,10 +112,9 @@ void LinuxPlatform::installJapaneseTranslation() {
 }
 
 bool LinuxPlatform::acquireSingleInstanceLock() {
-    const QString runtime =
-        fromEnvironment("VARNIX_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    QDir().mkpath(runtime);
-    lock_ = std::make_unique<QLockFile>(runtime + u'/' + kLockName);
+    const QString path = singleInstanceLockPath();
+    QDir().mkpath(QFileInfo(path).path());
+    lock_ = std::make_unique<QLockFile>(path);
     // A lock left by a crashed run is taken over: QLockFile checks whether its owner still lives.
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0))
@@ -122,6 +127,12 @@ void LinuxPlatform::releaseSingleInstanceLock() {
     if (lock_)
         lock_->unlock();
     lock_.reset();
+}
+
+qint64 LinuxPlatform::singleInstanceOwner() const {
+    qint64 pid = 0;
+    QLockFile(singleInstanceLockPath()).getLockInfo(&pid, nullptr, nullptr);
+    return pid;
 }
 
 QString LinuxPlatform::applicationDataFolder() const {
@@ -156,11 +167,14 @@ int LinuxPlatform::osMajorVersion() const {
 void LinuxPlatform::setInputMethodMode(QObject *field, ImeMode mode) {
     if (!field)
         return;
-    composer_->fieldModeChanged(field, mode);
+    const bool desktopInputMethod = mode == ImeMode::Hiragana;
+    // A field that takes Japanese from the desktop's input method is no Hangul field: the composer leaves it alone.
+    composer_->fieldModeChanged(field, desktopInputMethod ? ImeMode::Disabled : mode);
     field->setProperty(HangulComposer::ImeModeProperty, int(mode));
-    // The desktop's own input method stays out of the program's fields: Hangul comes from the program's composer.
+    // Elsewhere the desktop's own input method stays out of the program's fields: Hangul comes from the program's
+    // composer.
     if (auto *widget = qobject_cast<QWidget *>(field))
-        widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+        widget->setAttribute(Qt::WA_InputMethodEnabled, desktopInputMethod);
 }
 
 void LinuxPlatform::commitComposition() {

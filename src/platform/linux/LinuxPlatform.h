@@ -29,6 +29,8 @@ public:
 
     bool acquireSingleInstanceLock() override;
     void releaseSingleInstanceLock() override;
+    // The process id of the copy that holds the single-instance lock; 0 when it cannot be told.
+    qint64 singleInstanceOwner() const;
     QString applicationDataFolder() const override;
     QString documentsFolder() const override;
     QString programsFolder() const override;

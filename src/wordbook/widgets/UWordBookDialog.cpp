@@ -1,33 +1,10 @@
 #include "wordbook/widgets/UWordBookDialog.h"
 
-#include "core/KeyboardLayout.h"
-
-#include <QShowEvent>
-
 namespace varnix {
 
 TWordBookDialog::TWordBookDialog(Platform &platform, const Settings &settings, const QString &caption, int height,
                                  QWidget *parent)
-    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      platform_(platform), settings_(settings) {
-    setWindowTitle(caption);
-    setModal(true);
-    setFixedSize(DialogWidth, height);
-}
-
-void TWordBookDialog::showEvent(QShowEvent *event) {
-    if (!event->spontaneous() && !layoutRestored_) {
-        layoutRestored_ = true;
-        DialogShown(platform_, settings_); // the start-up layout while the dialog is up
-    }
-    QDialog::showEvent(event);
-}
-
-void TWordBookDialog::done(int result) {
-    QDialog::done(result);
-    DialogClosed(platform_, settings_);
-}
+    : TModalDialog(platform, settings, caption, QSize(DialogWidth, height), parent) {}
 
 } // namespace varnix
 

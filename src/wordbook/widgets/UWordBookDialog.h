@@ -1,32 +1,19 @@
 #pragma once
-// What the word list's dialogs share: modal, 480 pixels wide, centred on the main window, only the system menu
-// in the title bar; in the two-set keyboard mode the start-up keyboard layout while shown and the Korean layout
-// again when closed.
+// What the word list's dialogs share: a modal dialog 480 pixels wide (see TModalDialog).
 
-#include <QDialog>
+#include "wordbook/widgets/UModalDialog.h"
 
 namespace varnix {
 
 class Platform;
 struct Settings;
 
-class TWordBookDialog : public QDialog {
+class TWordBookDialog : public TModalDialog {
     Q_OBJECT
 public:
     static constexpr int DialogWidth = 480;
 
     TWordBookDialog(Platform &platform, const Settings &settings, const QString &caption, int height, QWidget *parent);
-
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-    Platform &platform_;
-    const Settings &settings_;
-
-private:
-    bool layoutRestored_ = false;
 };
 
 } // namespace varnix

@@ -1,8 +1,11 @@
-// Start-up: building and showing the main window (settings, first-run check, every control), against building
-// and showing a minimal Qt window (one text field) in the same process. Run on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_startup
-// The ratio main/minimal is what matters; absolute times depend on the machine.
+// Building the main window again and again inside one warm process (settings, first-run check, every control,
+// first show on the offscreen platform), against building a minimal window (one text field) the same way.
+// This is NOT the program's start-up: it leaves out the process start, Qt's own set-up, the first font matches
+// (the font database is warm after the first round) and the round trips to a real X server. For start-up as a
+// user meets it, run bench/startup.sh. What this shows is the cost of the window's construction code alone.
+//   build/bench/bench_window_build
 
+#include "bench/RatioReporter.h"
 #include "tests/support/TestFolders.h"
 #include "ui/Application.h"
 #include "ui/MainFrm.h"
@@ -28,7 +31,7 @@ static void MinimalWindow(benchmark::State &state) {
 }
 BENCHMARK(MinimalWindow)->Unit(benchmark::kMillisecond);
 
-static void MainWindowStartUp(benchmark::State &state) {
+static void MainWindowBuild(benchmark::State &state) {
     test::TestHome home;
     for (auto _ : state) {
         Application application(home.platform);
@@ -40,14 +43,11 @@ static void MainWindowStartUp(benchmark::State &state) {
         application.context().settings.ResetRequested = true; // no settings written between rounds
     }
 }
-BENCHMARK(MainWindowStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainWindowBuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return varnix::bench::RunWithRatios(argc, argv, {{"MainWindowBuild", "MinimalWindow"}});
 }

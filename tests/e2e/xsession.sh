@@ -1,0 +1,42 @@
+# Shared by the end-to-end scripts (sourced): a private X server with a window manager, bounded waits, and the
+# clean-up of everything started. Expects WORK (a temporary folder) and a fail function; started processes go
+# into PIDS.
+
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  sleep 0.3
+  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
+# Xvfb on a free display number, openbox on it; DISPLAY is exported.
+start_x_session() {
+  exec 5>"$WORK/display"
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  openbox >"$WORK/openbox.log" 2>&1 &
+  PIDS+=($!)
+  sleep 0.5
+}
+
+wait_for_window() { # name-pattern → window id
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
