@@ -164,7 +164,7 @@ void TMainFrm::Edit1ContextMenu(const QPoint &pos) {
         commands_->setState(command, applies);
     editTarget_ = Edit1;
     QMenu menu(this);
-    menu.addActions({commands_->action(Command::EditUndo1)});
+    menu.addAction(commands_->action(Command::EditUndo1));
     menu.addSeparator();
     for (Command command :
          {Command::EditCut1, Command::EditCopy1, Command::EditPaste1, Command::EditDelete1, Command::EditSelectAll1})
