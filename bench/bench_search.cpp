@@ -79,7 +79,8 @@ struct Fixture {
             }
             const QByteArray data = test::utf16le(text);
             bytes += data.size();
-            test::writeBytes(dir.filePath(u"book%1.utx"_s.arg(b, 4, 10, QLatin1Char('0'))), data);
+            if (!test::writeBytes(dir.filePath(u"book%1.utx"_s.arg(b, 4, 10, QLatin1Char('0'))), data))
+                qFatal("the benchmark's word books could not be written");
         }
     }
 };

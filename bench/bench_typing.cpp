@@ -5,6 +5,7 @@
 
 #include "bench/RatioReporter.h"
 #include "tests/support/TestFolders.h"
+#include "ui/Application.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -42,8 +43,9 @@ BENCHMARK(PlainTextEdit_TypeOneCharacter);
 
 void MainWindow_SorelPick(benchmark::State &state) {
     test::TestHome home;
-    home.initFolders();
-    TMainFrm window(home.context);
+    Application application(home.platform);
+    (void)application.StartUp(); // a first run: the installation's data is copied
+    TMainFrm &window = application.CreateMainWindow();
     window.show();
     benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
     QPlainTextEdit *memo = window.memo1();
@@ -66,7 +68,7 @@ void MainWindow_SorelPick(benchmark::State &state) {
     if (memo->toPlainText().isEmpty() && n % 1000 != 0)
         state.SkipWithError("the picks inserted nothing");
     state.SetItemsProcessed(state.iterations());
-    home.context.settings.ResetRequested = true;
+    application.context().settings.ResetRequested = true;
 }
 BENCHMARK(MainWindow_SorelPick);
 

@@ -7,6 +7,7 @@
 
 #include "bench/RatioReporter.h"
 #include "tests/support/TestFolders.h"
+#include "ui/Application.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -32,13 +33,14 @@ BENCHMARK(MinimalWindow)->Unit(benchmark::kMillisecond);
 
 static void MainWindowBuild(benchmark::State &state) {
     test::TestHome home;
-    home.initFolders();
     for (auto _ : state) {
-        TMainFrm window(home.context);
+        Application application(home.platform);
+        (void)application.StartUp(); // only the first round is a first run
+        TMainFrm &window = application.CreateMainWindow();
         window.show();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
-        home.context.settings.ResetRequested = true; // close without writing settings between rounds
+        application.context().settings.ResetRequested = true; // no settings written between rounds
     }
 }
 BENCHMARK(MainWindowBuild)->Unit(benchmark::kMillisecond);

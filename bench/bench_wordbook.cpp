@@ -4,10 +4,10 @@
 //   build/bench/bench_wordbook --benchmark_min_time=0.5
 
 #include "bench/RatioReporter.h"
-#include "core/AppContext.h"
 #include "core/SafeFile.h"
 #include "tests/support/TestFolders.h"
 #include "tests/wordbook/WordBookTestSupport.h"
+#include "ui/Commands.h"
 #include "wordbook/WordBookFile.h"
 #include "wordbook/widgets/UWordBookPane.h"
 
@@ -35,6 +35,7 @@ constexpr int MenuBooks = 1000;
 struct Fixture {
     TestHome home;
     RecordingHost host;
+    Commands commands;
     std::unique_ptr<TWordBookPane> pane;
     QString bigFolder;
     QString menuFolder;
@@ -55,7 +56,8 @@ struct Fixture {
         for (int b = 0; b < MenuBooks; ++b)
             writeBook(menuFolder, u"book%1.utx"_s.arg(b, 4, 10, QLatin1Char('0')), u"単語帳 %1"_s.arg(MenuBooks - b),
                       u"グループ%1"_s.arg(b % 7), some);
-        pane = std::make_unique<TWordBookPane>(home.context, host);
+        AppContext &c = home.context;
+        pane = std::make_unique<TWordBookPane>(c.settings, c.folders, home.platform, c.wordbook, host, commands);
         pane->resize(1000, 400);
         pane->BuildBookMenu();
         pane->ApplyFinalSettings();
@@ -78,7 +80,10 @@ void BM_ReadAndDecodeBigBook(benchmark::State &state) {
     const QString path = f.bigFolder + u"/big.utx"_s;
     for (auto _ : state) {
         QByteArray bytes;
-        ReadWholeFile(path, bytes);
+        if (!ReadWholeFile(path, bytes)) {
+            state.SkipWithError("the big book could not be read");
+            break;
+        }
         const QString text = DecodeWordBookText(bytes);
         benchmark::DoNotOptimize(text.size());
     }
@@ -101,7 +106,7 @@ void BM_OpenBigBookIntoList(benchmark::State &state) {
     f.home.context.folders.CurrentBookFolder = f.bigFolder;
     QPixmap canvas(f.pane->ListView1->viewport()->size());
     for (auto _ : state) {
-        f.pane->controller().OpenWordBook(u"big.utx"_s);
+        f.pane->bookController().OpenWordBook(u"big.utx"_s);
         f.pane->ListView1->showRow(0);
         f.pane->ListView1->viewport()->render(&canvas);
         benchmark::DoNotOptimize(f.home.context.wordbook.OpenBook.words.size());
@@ -118,8 +123,8 @@ void BM_ListAndReadMenuFolder(benchmark::State &state) {
         qint64 total = 0;
         for (const QString &file : dir.entryList({u"*.utx"_s}, QDir::Files, QDir::Unsorted)) {
             QByteArray bytes;
-            ReadWholeFile(f.menuFolder + u'/' + file, bytes);
-            total += bytes.size();
+            if (ReadWholeFile(f.menuFolder + u'/' + file, bytes))
+                total += bytes.size();
         }
         benchmark::DoNotOptimize(total);
     }
@@ -130,10 +135,10 @@ void BM_RebuildMenuOfThousandBooks(benchmark::State &state) {
     Fixture &f = fixture();
     f.home.context.folders.CurrentBookFolder = f.menuFolder;
     for (auto _ : state) {
-        f.pane->controller().RebuildBookMenu();
-        benchmark::DoNotOptimize(f.pane->controller().menuModel().rowCount());
+        f.pane->menuController().RebuildBookMenu();
+        benchmark::DoNotOptimize(f.pane->menuController().menuModel().rowCount());
     }
-    state.counters["books"] = double(f.pane->controller().menuModel().rowCount());
+    state.counters["books"] = double(f.pane->menuController().menuModel().rowCount());
 }
 BENCHMARK(BM_RebuildMenuOfThousandBooks)->Unit(benchmark::kMillisecond);
 
@@ -141,7 +146,7 @@ BENCHMARK(BM_RebuildMenuOfThousandBooks)->Unit(benchmark::kMillisecond);
 void BM_ScrollBigList(benchmark::State &state) {
     Fixture &f = fixture();
     f.home.context.folders.CurrentBookFolder = f.bigFolder;
-    f.pane->controller().OpenWordBook(u"big.utx"_s);
+    f.pane->bookController().OpenWordBook(u"big.utx"_s);
     QTableView *view = f.pane->ListView1;
     QPixmap canvas(view->viewport()->size());
     QRandomGenerator random(7);

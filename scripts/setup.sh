@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  # the formatting check of CI
+  clang-format
   qt6-base-dev qt6-base-dev-tools
   libhangul-dev libhangul-data libespeak-ng-dev libpcaudio-dev libxdo-dev libx11-dev libxkbcommon-dev libgl-dev
   libicu-dev libbenchmark-dev

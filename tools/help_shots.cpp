@@ -9,9 +9,8 @@
 // run in order and build on each other (a word book opened in one is open in the next). Controls are found by
 // their object names (Memo1, PageControl2, ListView2, the actions' names), as a user finds them by their captions.
 
-#include "core/AppContext.h"
-#include "core/DataFolders.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "ui/Application.h"
 #include "ui/MainFrm.h"
 
 #include <QAbstractItemView>
@@ -269,11 +268,11 @@ int main(int argc, char *argv[]) {
     LinuxPlatform platform;
     LinuxPlatform::installFontSubstitutions();
     LinuxPlatform::installJapaneseTranslation();
-    AppContext context(platform);
-    InitDataFolders(context.folders, platform);
     bool failed = false;
     {
-        TMainFrm window(context);
+        Application application(platform);
+        (void)application.StartUp(); // a first run: the sample word books are copied
+        TMainFrm &window = application.CreateMainWindow();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window, 10000)) {
             std::fputs("help_shots: the main window did not appear\n", stderr);
@@ -285,7 +284,7 @@ int main(int argc, char *argv[]) {
         for (const Step &step : steps())
             step.take(shooter);
         failed = shooter.failed();
-        context.settings.ResetRequested = true; // nothing of this run is saved
+        application.context().settings.ResetRequested = true; // nothing of this run is saved
         window.close();
     }
     QDir(home).removeRecursively();

@@ -1,12 +1,12 @@
-// Varnix: one running copy per user; builds the data folders, creates the main window and runs the event loop.
+// Varnix: one running copy per user; the application object starts up, shows the main window and shuts down
+// when it closes, while the event loop runs.
 
 #include "app/CommandLine.h"
-#include "core/AppContext.h"
-#include "core/DataFolders.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/RunningInstance.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11Windows.h"
+#include "ui/Application.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -52,12 +52,12 @@ int main(int argc, char *argv[]) {
     varnix::LinuxPlatform::installFontSubstitutions();
     varnix::LinuxPlatform::installJapaneseTranslation();
 
-    varnix::AppContext context(platform);
-    varnix::InitDataFolders(context.folders, platform);
-
     int result = 0;
     {
-        varnix::TMainFrm window(context);
+        varnix::Application application(platform);
+        // The first run of a version copies the installation's data; nothing to tell here.
+        (void)application.StartUp();
+        varnix::TMainFrm &window = application.CreateMainWindow();
         // A termination signal (logout, kill) closes the window as the user would, so nothing is lost.
         varnix::RouteTerminationSignals([&window] { window.close(); });
         window.show();

@@ -5,6 +5,7 @@
 #include "core/ULib.h"
 #include "platform/Platform.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +122,9 @@ bool RunFirstRunCheck(const DataFolders &f, const Settings &settings) {
     if (QFileInfo::exists(f.SysFolder + u'/' + settings.VersionMarker))
         return false;
     InstallDistributionData(f, settings);
-    WriteVersionMarker(f, settings.VersionMarker);
+    // Without its marker the next start copies again; start-up goes on, as it does when a copy fails.
+    if (!WriteVersionMarker(f, settings.VersionMarker))
+        qWarning().noquote() << "Varnix: the version marker could not be written in" << f.SysFolder;
     RemoveStaleMarkers(f, settings.VersionMarker);
     return true;
 }

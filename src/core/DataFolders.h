@@ -42,7 +42,7 @@ QString MarkerNameFor(const QString &versionText);
 int CopyFolderFiles(const QString &sourceFolder, const QString &targetFolder, bool keepExisting);
 // The first-run copy of Sys, Tbl, bookA and bookG, honouring TblOWFlg and NoSampleFlg.
 void InstallDistributionData(const DataFolders &folders, const Settings &settings);
-bool WriteVersionMarker(const DataFolders &folders, const QString &markerName);
+[[nodiscard]] bool WriteVersionMarker(const DataFolders &folders, const QString &markerName);
 void RemoveStaleMarkers(const DataFolders &folders, const QString &markerName);
 // When the version marker is missing: install the distribution data, write the marker and remove stale ones.
 // Returns true when this was the first run of this version.

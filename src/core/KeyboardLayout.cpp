@@ -17,12 +17,12 @@ void ActivateKoreanLayout(Platform &platform) {
 }
 
 void DialogShown(Platform &platform, const Settings &settings) {
-    if (settings.InputMode == 2)
+    if (settings.InputMode == InputMode::TwoSet)
         RestoreKeyboardLayout(platform, settings);
 }
 
 void DialogClosed(Platform &platform, const Settings &settings) {
-    if (settings.InputMode == 2)
+    if (settings.InputMode == InputMode::TwoSet)
         ActivateKoreanLayout(platform);
 }
 

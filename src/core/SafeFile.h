@@ -10,7 +10,7 @@
 namespace varnix {
 
 // False when the file could not be written; `error` then says why (in the platform's words).
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+[[nodiscard]] bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // The path of a file that a setting or a data file names: only a bare name inside the folder is accepted
 // (no folder part, not "." or ".."), so nothing a file says can reach outside the folder it names.
@@ -18,6 +18,6 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
 std::optional<QString> ExistingFileInFolder(const QString &folder, const QString &bareName);
 
 // Reads a whole file; false when it does not exist or cannot be read.
-bool ReadWholeFile(const QString &path, QByteArray &bytes);
+[[nodiscard]] bool ReadWholeFile(const QString &path, QByteArray &bytes);
 
 } // namespace varnix

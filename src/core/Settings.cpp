@@ -34,14 +34,20 @@ struct ColorKey {
 struct TextKey {
     QString Settings::*field;
 };
-// The special keys whose handling does not fit the four kinds.
+// A key whose value is one of an enumeration's numbers; the number is converted only here, on reading and writing.
+struct ModeKey {
+    int (*get)(const Settings &);
+    void (*set)(Settings &, int);
+    int unparsable;
+};
+// The special keys whose handling does not fit the other kinds.
 enum class Special { MainWidth, MainHeight, ColumnWidth };
 struct SpecialKey {
     Special kind;
     int column = 0;
 };
 
-using KeyKind = std::variant<IntKey, FlagKey, ColorKey, TextKey, SpecialKey>;
+using KeyKind = std::variant<IntKey, ModeKey, FlagKey, ColorKey, TextKey, SpecialKey>;
 
 struct KeyEntry {
     QStringView name;
@@ -67,8 +73,10 @@ const std::vector<KeyEntry> &keyTable() {
         {u"LVCol7Width", SpecialKey{Special::ColumnWidth, 6}},
         {u"TrTimer", IntKey{&Settings::TrTimer, 250}},
         {u"PaTimer", IntKey{&Settings::PaTimer, 250}},
-        {u"TransMode", IntKey{&Settings::TransMode, 1}},
-        {u"InputMode", IntKey{&Settings::InputMode, 1}},
+        {u"TransMode", ModeKey{[](const Settings &s) { return int(s.TransMode); },
+                               [](Settings &s, int value) { s.TransMode = TransferMode(value); }, 1}},
+        {u"InputMode", ModeKey{[](const Settings &s) { return int(s.InputMode); },
+                               [](Settings &s, int value) { s.InputMode = InputMode(value); }, 1}},
         {u"FontMode", IntKey{&Settings::FontMode, 0}},
         {u"SearchIndex", IntKey{&Settings::SearchIndex, 3}},
         {u"UsrMainFontSize", IntKey{&Settings::UsrMainFontSize, 18}},
@@ -170,6 +178,8 @@ void ApplySettingLines(Settings &s, const QStringList &lines) {
                 using K = std::decay_t<decltype(key)>;
                 if constexpr (std::is_same_v<K, IntKey>) {
                     s.*key.field = parseInt(value).value_or(key.unparsable);
+                } else if constexpr (std::is_same_v<K, ModeKey>) {
+                    key.set(s, parseInt(value).value_or(key.unparsable));
                 } else if constexpr (std::is_same_v<K, FlagKey>) {
                     s.*key.field = (value == u"1"_s);
                 } else if constexpr (std::is_same_v<K, ColorKey>) {
@@ -213,6 +223,8 @@ QStringList SettingLines(const Settings &s) {
                 using K = std::decay_t<decltype(key)>;
                 if constexpr (std::is_same_v<K, IntKey>) {
                     return QString::number(s.*key.field);
+                } else if constexpr (std::is_same_v<K, ModeKey>) {
+                    return QString::number(key.get(s));
                 } else if constexpr (std::is_same_v<K, FlagKey>) {
                     return (s.*key.field) ? QStringLiteral("1") : QStringLiteral("0");
                 } else if constexpr (std::is_same_v<K, ColorKey>) {

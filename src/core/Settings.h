@@ -1,6 +1,6 @@
 #pragma once
 // The user's preferences: one record held in memory for the whole run, filled from the defaults and the
-// settings file "Varnix_A.rng" when the main window is created and written back in full when it closes.
+// settings file "Varnix_A.rng" at start-up and written back in full when the program ends.
 
 #include "core/TextCodec.h"
 #include "core/ULib.h"
@@ -18,6 +18,24 @@ struct DataFolders;
 
 inline constexpr QStringView SettingsFileName = u"Varnix_A.rng";
 
+// How the Hangul area takes keys: the ソレル method, two-set typing through the Korean composer, or 英数 (keys
+// pass through). The numbers are those of the settings file.
+enum class InputMode : int { Sorel = 1, TwoSet = 2, Alphanumeric = 3 };
+
+// What a transfer puts on the clipboard. 1–5 take the Hangul area, 11–14 the phonetic area; the numbers are those
+// of the settings file. A file may hold a number outside the list: such a mode has no menu item and no label.
+enum class TransferMode : int {
+    HangulRich1 = 1,
+    HangulRich2 = 2,
+    HangulHex = 3,
+    HangulDecimal = 4,
+    HangulText = 5,
+    PhoneticRich = 11,
+    PhoneticHex = 12,
+    PhoneticDecimal = 13,
+    PhoneticText = 14,
+};
+
 struct Settings {
     // Window and layout. MainWidth and MainHeight are kept as the right and bottom edges.
     int MainLeft = -100;
@@ -33,8 +51,8 @@ struct Settings {
     bool WordWrapFlg = false;
 
     // Input and transfer.
-    int TransMode = 1;
-    int InputMode = 1;
+    TransferMode TransMode = TransferMode::HangulRich1;
+    varnix::InputMode InputMode = varnix::InputMode::Sorel;
     int TrTimer = 250;
     int PaTimer = 250;
     bool AutoPasteFlg = true;
@@ -115,6 +133,6 @@ void LoadSettings(Settings &settings, DataFolders &folders);
 // The lines SaveSettings writes, in the file's key order.
 QStringList SettingLines(const Settings &settings);
 // Writes every key to "Varnix_A.rng" in the system folder, replacing the file atomically.
-bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error = nullptr);
+[[nodiscard]] bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error = nullptr);
 
 } // namespace varnix

@@ -1,13 +1,14 @@
 #include "core/Startup.h"
 
-#include "core/AppContext.h"
+#include "core/DataFolders.h"
+#include "core/Settings.h"
 
 namespace varnix {
 
-bool StartUp(AppContext &ctx) {
-    SetDefaults(ctx.settings, ctx.platform);
-    LoadSettings(ctx.settings, ctx.folders);
-    return RunFirstRunCheck(ctx.folders, ctx.settings);
+bool StartUp(Settings &settings, DataFolders &folders, const Platform &platform) {
+    SetDefaults(settings, platform);
+    LoadSettings(settings, folders);
+    return RunFirstRunCheck(folders, settings);
 }
 
 } // namespace varnix

@@ -1,12 +1,14 @@
 #pragma once
-// The start-up steps that come before the main window builds its controls: every setting to its default, the
+// The start-up steps that come before anything is built from the settings: every setting to its default, the
 // settings file, and on the first run of a version the copy of the installation's data.
 
 namespace varnix {
 
-struct AppContext;
+class Platform;
+struct DataFolders;
+struct Settings;
 
-// Returns true when this was the first run of this version (the distribution data was copied).
-bool StartUp(AppContext &context);
+// Returns true when this was the first run of this version (the installation's data was copied).
+bool StartUp(Settings &settings, DataFolders &folders, const Platform &platform);
 
 } // namespace varnix

@@ -60,9 +60,10 @@ struct TextFileLines {
 // Reads an 8-bit text file whole; nullopt when it does not exist or cannot be read.
 std::optional<TextFileLines> Read8BitTextFile(const QString &path);
 // Writes lines (CR LF after each) atomically; `encoding` may turn into Utf8Bom (see Encode8BitText).
-bool Write8BitTextFile(const QString &path, const QStringList &lines, TextEncoding &encoding, QString *error = nullptr);
+[[nodiscard]] bool Write8BitTextFile(const QString &path, const QStringList &lines, TextEncoding &encoding,
+                                     QString *error = nullptr);
 
 std::optional<QString> ReadUtf16File(const QString &path);
-bool WriteUtf16File(const QString &path, const QString &text, QString *error = nullptr);
+[[nodiscard]] bool WriteUtf16File(const QString &path, const QString &text, QString *error = nullptr);
 
 } // namespace varnix

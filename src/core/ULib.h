@@ -50,9 +50,10 @@ constexpr ColorValue RgbToColorValue(quint32 rgb) {
 QString RtfUnicodeEscape(const QString &text);
 QString BuildRtf(int charset, int pointSize, const QString &fontName, const QString &text);
 // Writes BuildRtf's document as the only line of "Work.rtf" in the given folder. False when the write failed.
-bool SaveWorkRtf(const QString &sysFolder, int charset, int pointSize, const QString &fontName, const QString &text);
+[[nodiscard]] bool SaveWorkRtf(const QString &sysFolder, int charset, int pointSize, const QString &fontName,
+                               const QString &text);
 // Writes a document made already as the only line of "Work.rtf".
-bool WriteWorkRtf(const QString &sysFolder, const QString &document);
+[[nodiscard]] bool WriteWorkRtf(const QString &sysFolder, const QString &document);
 
 // --- Scripts and fonts ----------------------------------------------------------------------------------------
 int ScriptCharset(const QString &scriptName);

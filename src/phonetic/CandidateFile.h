@@ -103,9 +103,10 @@ void MergeCandidateRows(CandidateGrid &grid, const QStringList &fileLines, const
 QStringList CandidateFileLines(const QString &pairedDatabase, const QString &modeText, const CandidateGrid &grid);
 // Replaces the file atomically. `encoding` is the encoding the file was read in (UTF-8 for a new file when null);
 // it turns into UTF-8 with BOM when the text does not fit. False when the write failed.
-bool WriteCandidateFile(const QString &path, const QString &pairedDatabase, const QString &modeText,
-                        const CandidateGrid &grid, TextEncoding *encoding = nullptr, QString *error = nullptr);
-bool WriteEmptyCandidateFile(const QString &path, const QString &pairedDatabase, const QString &modeText,
-                             QString *error = nullptr);
+[[nodiscard]] bool WriteCandidateFile(const QString &path, const QString &pairedDatabase, const QString &modeText,
+                                      const CandidateGrid &grid, TextEncoding *encoding = nullptr,
+                                      QString *error = nullptr);
+[[nodiscard]] bool WriteEmptyCandidateFile(const QString &path, const QString &pairedDatabase, const QString &modeText,
+                                           QString *error = nullptr);
 
 } // namespace varnix

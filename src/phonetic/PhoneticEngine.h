@@ -83,7 +83,7 @@ public:
     // Loads the candidate file PhCandFile and, for its candidates, the symbol database PhUDBFile from the table
     // folder. Missing files give empty tables: then no key is a trigger and every key types normally.
     void LoadPhoneticTables(const QString &tableFolder);
-    // Frees the tables (when the main window closes).
+    // Frees the tables (at the end of the program).
     void FreePhoneticTables();
     const QList<CandidateEntry> &candidateTable() const { return candidateTable_; }
     const QList<SymbolInfo> &symbolInfoTable() const { return symbolInfoTable_; }

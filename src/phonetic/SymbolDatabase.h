@@ -73,13 +73,13 @@ std::optional<SymbolDatabase> ReadSymbolDatabase(const QString &tableFolder, con
 QStringList SymbolDatabaseLines(const SymbolDatabase &database);
 // Replaces the file atomically. False when the write failed (`error` says why); the database's encoding turns
 // into UTF-8 with BOM when its text does not fit the encoding it was read in.
-bool WriteSymbolDatabase(const QString &path, SymbolDatabase &database, QString *error = nullptr);
+[[nodiscard]] bool WriteSymbolDatabase(const QString &path, SymbolDatabase &database, QString *error = nullptr);
 
 // The ids and names of the 27 groups every new database starts with: 0 "Aのグループ" … 25 "Zのグループ", 26 "その他".
 QList<SymbolGroup> FixedSymbolGroups();
 // A new database without rows: the fixed groups, then one group per extra name with ids 27, 28, …
-bool WriteEmptySymbolDatabase(const QString &path, const QString &script, const QString &font,
-                              const QStringList &extraGroupNames, QString *error = nullptr);
+[[nodiscard]] bool WriteEmptySymbolDatabase(const QString &path, const QString &script, const QString &font,
+                                            const QStringList &extraGroupNames, QString *error = nullptr);
 
 struct SymbolRowInfo {
     QString englishName; // raw: callers decode it with DecodeHexEscapes before showing it

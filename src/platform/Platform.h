@@ -60,7 +60,7 @@ public:
 
     // --- Process -------------------------------------------------------------------------------------------
     // Takes the single-instance lock; false when another running copy holds it.
-    virtual bool acquireSingleInstanceLock() = 0;
+    [[nodiscard]] virtual bool acquireSingleInstanceLock() = 0;
     virtual void releaseSingleInstanceLock() = 0;
     // Absolute paths of the three locations the data folders are built from.
     virtual QString applicationDataFolder() const = 0;
@@ -101,7 +101,7 @@ public:
     virtual QString windowTitle(WindowHandle window) const = 0;
     // Desktop and dock windows are never transfer targets.
     virtual bool isDesktopOrDock(WindowHandle window) const = 0;
-    virtual bool bringToForeground(WindowHandle window) = 0;
+    [[nodiscard]] virtual bool bringToForeground(WindowHandle window) = 0;
     // Injects one key event (virtual key number, down or up) into the foreground window's input.
     virtual void sendKey(int virtualKey, bool down) = 0;
 
@@ -110,7 +110,7 @@ public:
 
     // --- Shell ---------------------------------------------------------------------------------------------
     // Opens a file with its default application; returns at once.
-    virtual bool openWithDefaultApplication(const QString &path) = 0;
+    [[nodiscard]] virtual bool openWithDefaultApplication(const QString &path) = 0;
 
     // --- Speech ------------------------------------------------------------------------------------------
     // Reads a Korean text aloud (a word without a sound file, the Hangul area's text) and returns at once; a newer

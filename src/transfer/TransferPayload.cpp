@@ -10,23 +10,23 @@ namespace varnix {
 
 std::array<TransferModeInfo, 9> TransferModes(const QString &lang) {
     return {{
-        {11, u"発音記号　リッチテキスト"_s, u"発音記号 ﾘｯﾁ"_s},
-        {12, u"発音記号　Unicode16進　数値文字参照"_s, u"発音記号 Uni16"_s},
-        {13, u"発音記号　Unicode10進　数値文字参照"_s, u"発音記号 Uni10"_s},
-        {14, u"発音記号　Unicodeテキスト"_s, u"発音記号 ﾃｷｽﾄ"_s},
-        {1, lang + u"　リッチテキスト1　（標準転送）"_s, lang + u" ﾘｯﾁ1"_s},
-        {2, lang + u"　リッチテキスト2"_s, lang + u" ﾘｯﾁ2"_s},
-        {3, lang + u"　Unicode16進　数値文字参照"_s, lang + u" Uni16"_s},
-        {4, lang + u"　Unicode10進　数値文字参照"_s, lang + u" Uni10"_s},
-        {5, lang + u"　Unicodeテキスト"_s, lang + u" ﾃｷｽﾄ"_s},
+        {TransferMode::PhoneticRich, u"発音記号　リッチテキスト"_s, u"発音記号 ﾘｯﾁ"_s},
+        {TransferMode::PhoneticHex, u"発音記号　Unicode16進　数値文字参照"_s, u"発音記号 Uni16"_s},
+        {TransferMode::PhoneticDecimal, u"発音記号　Unicode10進　数値文字参照"_s, u"発音記号 Uni10"_s},
+        {TransferMode::PhoneticText, u"発音記号　Unicodeテキスト"_s, u"発音記号 ﾃｷｽﾄ"_s},
+        {TransferMode::HangulRich1, lang + u"　リッチテキスト1　（標準転送）"_s, lang + u" ﾘｯﾁ1"_s},
+        {TransferMode::HangulRich2, lang + u"　リッチテキスト2"_s, lang + u" ﾘｯﾁ2"_s},
+        {TransferMode::HangulHex, lang + u"　Unicode16進　数値文字参照"_s, lang + u" Uni16"_s},
+        {TransferMode::HangulDecimal, lang + u"　Unicode10進　数値文字参照"_s, lang + u" Uni10"_s},
+        {TransferMode::HangulText, lang + u"　Unicodeテキスト"_s, lang + u" ﾃｷｽﾄ"_s},
     }};
 }
 
-bool IsPhoneticMode(int mode) {
-    return mode / 10 == 1;
+bool IsPhoneticMode(TransferMode mode) {
+    return int(mode) / 10 == 1;
 }
 
-QString TransferModeLabel(int mode, const QString &languageName) {
+QString TransferModeLabel(TransferMode mode, const QString &languageName) {
     for (const TransferModeInfo &info : TransferModes(languageName))
         if (info.mode == mode)
             return info.label;
@@ -81,36 +81,46 @@ QString BuildTransferHtml(const QString &fontName, int pointSize, const QString 
            u"'; font-size:"_s + QString::number(pointSize) + u"pt;\">"_s + body + u"</span></body></html>"_s;
 }
 
-QString TransferDocument(int mode, const QString &text, const Settings &s) {
-    if (mode == 2)
+namespace {
+
+ClipboardContent richContent(const QString &text, const QString &rtf, const QString &fontName, int pointSize) {
+    const QByteArray bytes = rtfBytes(rtf);
+    ClipboardContent content;
+    content.text = text;
+    content.formats = {{u"text/rtf"_s, bytes},
+                       {u"text/richtext"_s, bytes},
+                       {u"text/html"_s, BuildTransferHtml(fontName, pointSize, text).toUtf8()}};
+    return content;
+}
+
+} // namespace
+
+ClipboardContent BuildRichTextContent(const QString &text, const FontSpec &font) {
+    return richContent(text, BuildParagraphRtf(font.charset, font.pointSize, font.family, text), font.family,
+                       font.pointSize);
+}
+
+QString TransferDocument(TransferMode mode, const QString &text, const Settings &s) {
+    if (mode == TransferMode::HangulRich2)
         return BuildRtf(129, s.UsrMainFontSize, s.UsrMainFont, text);
-    if (mode == 11)
+    if (mode == TransferMode::PhoneticRich)
         return BuildRtf(0, s.UsrSubFontSize, s.UsrSubFont, text);
     return QString();
 }
 
-ClipboardContent BuildTransferContent(int mode, const QString &text, const Settings &s) {
+ClipboardContent BuildTransferContent(TransferMode mode, const QString &text, const Settings &s) {
     ClipboardContent content;
     switch (mode) {
-    case 1:
-    case 2:
-    case 11: {
-        const bool hangul = mode != 11;
-        const QString font = hangul ? s.UsrMainFont : s.UsrSubFont;
-        const int size = hangul ? s.UsrMainFontSize : s.UsrSubFontSize;
-        const QString rtf = mode == 1 ? BuildParagraphRtf(129, size, font, text) : TransferDocument(mode, text, s);
-        const QByteArray bytes = rtfBytes(rtf);
-        content.text = text;
-        content.formats = {{u"text/rtf"_s, bytes},
-                           {u"text/richtext"_s, bytes},
-                           {u"text/html"_s, BuildTransferHtml(font, size, text).toUtf8()}};
-        break;
-    }
-    case 3:
-    case 12: content.text = ToHexNcr(text); break;
-    case 4:
-    case 13: content.text = ToDecNcr(text); break;
-    default: // 5, 14
+    case TransferMode::HangulRich1: return BuildRichTextContent(text, FontSpec{s.UsrMainFont, s.UsrMainFontSize, 129});
+    case TransferMode::HangulRich2:
+        return richContent(text, TransferDocument(mode, text, s), s.UsrMainFont, s.UsrMainFontSize);
+    case TransferMode::PhoneticRich:
+        return richContent(text, TransferDocument(mode, text, s), s.UsrSubFont, s.UsrSubFontSize);
+    case TransferMode::HangulHex:
+    case TransferMode::PhoneticHex: content.text = ToHexNcr(text); break;
+    case TransferMode::HangulDecimal:
+    case TransferMode::PhoneticDecimal: content.text = ToDecNcr(text); break;
+    default: // the two text modes, and a number outside the list
         content.text = text;
         break;
     }

@@ -1,8 +1,9 @@
 #include "transfer/TransferTarget.h"
 
-#include "core/AppContext.h"
+#include "core/Settings.h"
 #include "core/ULib.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,9 @@ bool IsAcceptableTarget(const QString &title, bool mediaPlayerFlg, const QString
     return true;
 }
 
-AutoPaste::AutoPaste(AppContext &context, QObject *parent) : QObject(parent), ctx_(context) {
+AutoPaste::AutoPaste(Platform &platform, Settings &settings, TransferTarget &target, const QString &lastPlayedSound,
+                     QObject *parent)
+    : QObject(parent), platform_(platform), settings_(settings), target_(target), lastPlayedSound_(lastPlayedSound) {
     transTimer_.setObjectName(u"TransTimer"_s);
     pasteTimer_.setObjectName(u"PasteTimer"_s);
     pasteTimer_.setSingleShot(true);
@@ -39,23 +42,23 @@ AutoPaste::AutoPaste(AppContext &context, QObject *parent) : QObject(parent), ct
     connect(&transTimer_, &QTimer::timeout, this, &AutoPaste::TransTimerTick);
     connect(&pasteTimer_, &QTimer::timeout, this, &AutoPaste::PasteTimerFire);
     // Target polling runs only while the program is in the background.
-    connect(&ctx_.platform, &Platform::applicationDeactivated, this, [this] {
-        if (ctx_.platform.targetTrackingAvailable())
+    connect(&platform_, &Platform::applicationDeactivated, this, [this] {
+        if (platform_.targetTrackingAvailable())
             transTimer_.start();
     });
-    connect(&ctx_.platform, &Platform::applicationActivated, this, [this] { transTimer_.stop(); });
+    connect(&platform_, &Platform::applicationActivated, this, [this] { transTimer_.stop(); });
 }
 
 void AutoPaste::applyIntervals() {
     // The settings dialog offers 10 to 500 milliseconds; a hand-edited file may say anything.
-    transTimer_.setInterval(qBound(10, ctx_.settings.TrTimer, 500));
-    pasteTimer_.setInterval(qBound(10, ctx_.settings.PaTimer, 500));
+    transTimer_.setInterval(qBound(10, settings_.TrTimer, 500));
+    pasteTimer_.setInterval(qBound(10, settings_.PaTimer, 500));
 }
 
 void AutoPaste::addView(TargetView *view) {
     if (view && !views_.contains(view)) {
         views_.append(view);
-        view->showTarget(ctx_.target.known, ctx_.target.title);
+        view->showTarget(target_.known, target_.title);
     }
 }
 
@@ -65,62 +68,65 @@ void AutoPaste::removeView(TargetView *view) {
 
 void AutoPaste::showAll() {
     for (TargetView *view : std::as_const(views_))
-        view->showTarget(ctx_.target.known, ctx_.target.title);
+        view->showTarget(target_.known, target_.title);
 }
 
 void AutoPaste::record(WindowHandle window, const QString &title) {
-    ctx_.target.known = true;
-    ctx_.target.window = window;
-    ctx_.target.title = title;
+    target_.known = true;
+    target_.window = window;
+    target_.title = title;
     showAll();
 }
 
 void AutoPaste::TransTimerTick() {
-    if (!ctx_.settings.AutoPasteFlg)
+    if (!settings_.AutoPasteFlg)
         return;
-    Platform &platform = ctx_.platform;
-    const WindowHandle window = platform.foregroundWindow();
-    if (window == 0 || platform.isDesktopOrDock(window))
+    const WindowHandle window = platform_.foregroundWindow();
+    if (window == 0 || platform_.isDesktopOrDock(window))
         return;
-    if (ctx_.target.known && window == ctx_.target.window)
+    if (target_.known && window == target_.window)
         return; // the same window: its title is not refreshed
-    const QString title = platform.windowTitle(window);
-    if (!IsAcceptableTarget(title, ctx_.settings.MediaPlayerFlg, ctx_.wordbook.LastPlayedSound))
+    const QString title = platform_.windowTitle(window);
+    if (!IsAcceptableTarget(title, settings_.MediaPlayerFlg, lastPlayedSound_))
         return;
     record(window, title);
 }
 
 void AutoPaste::StartAutoPaste() {
-    if (!ctx_.target.known)
+    if (!target_.known)
         return;
-    if (ctx_.platform.bringToForeground(ctx_.target.window))
+    if (platform_.bringToForeground(target_.window)) {
         pasteTimer_.start();
-    else
-        ForgetTarget(); // the target is gone or refused
+        return;
+    }
+    // The target is gone or refused to come forward: the title and the indicator show that it is forgotten.
+    qWarning().noquote() << "Varnix: the target window did not come forward; it is forgotten";
+    ForgetTarget();
 }
 
 void AutoPaste::PasteTimerFire() {
     pasteTimer_.stop();
-    Platform &platform = ctx_.platform;
     // The keys go to whatever window is in front: when the target did not come forward after all (hidden,
     // minimised to a tray), they would paste into the program's own area. Then the target is forgotten instead.
-    if (!ctx_.target.known || platform.foregroundWindow() != ctx_.target.window) {
+    if (!target_.known || platform_.foregroundWindow() != target_.window) {
+        if (target_.known)
+            qWarning().noquote() << "Varnix: the target window is not in front; nothing is pasted and it is forgotten";
         ForgetTarget();
         return;
     }
-    platform.sendKey(vk::Control, true);
-    platform.sendKey(vk::V, true);
-    platform.sendKey(vk::V, false);
-    platform.sendKey(vk::Control, false);
+    platform_.sendKey(vk::Control, true);
+    platform_.sendKey(vk::V, true);
+    platform_.sendKey(vk::V, false);
+    platform_.sendKey(vk::Control, false);
 }
 
 void AutoPaste::ForgetTarget() {
-    ctx_.target = TransferTarget{};
+    target_ = TransferTarget{};
     showAll();
 }
 
 void AutoPaste::setAutoPaste(bool on) {
-    ctx_.settings.AutoPasteFlg = on;
+    settings_.AutoPasteFlg = on;
     if (!on)
         ForgetTarget();
 }

@@ -11,7 +11,7 @@
 
 namespace varnix {
 
-struct AppContext;
+struct Settings;
 
 struct TransferTarget {
     bool known = false;
@@ -38,7 +38,9 @@ bool IsAcceptableTarget(const QString &title, bool mediaPlayerFlg, const QString
 class AutoPaste : public QObject {
     Q_OBJECT
 public:
-    explicit AutoPaste(AppContext &context, QObject *parent = nullptr);
+    // lastPlayedSound: the sound file name last handed to the player, whose window is never the target.
+    AutoPaste(Platform &platform, Settings &settings, TransferTarget &target, const QString &lastPlayedSound,
+              QObject *parent = nullptr);
 
     void addView(TargetView *view);
     void removeView(TargetView *view);
@@ -63,7 +65,10 @@ private:
     void record(WindowHandle window, const QString &title);
     void showAll();
 
-    AppContext &ctx_;
+    Platform &platform_;
+    Settings &settings_;
+    TransferTarget &target_;
+    const QString &lastPlayedSound_;
     QTimer transTimer_;
     QTimer pasteTimer_;
     QList<TargetView *> views_;

@@ -1,8 +1,5 @@
 #include "ui/MainFrm.h"
 
-#include "core/AppContext.h"
-#include "core/KeyboardLayout.h"
-#include "core/Startup.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
@@ -10,6 +7,8 @@
 #include "phonetic/widgets/UPhoneticKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
+#include "ui/AppContext.h"
+#include "ui/Commands.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
 #include "wordbook/widgets/UWordBookPane.h"
@@ -87,11 +86,10 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     setObjectName(u"MainFrm"_s);
     setWindowIcon(QIcon(ProgramIcon(64)));
     setFont(WindowFont());
-
-    // 1. Settings defaults, the settings file and the first-run copy come before anything else is built.
-    StartUp(ctx_);
-    // 2. The phonetic input engine loads its symbol database and candidate file.
-    ctx_.phonetic.LoadPhoneticTables(ctx_.folders.ActiveTableFolder);
+    // The settings, the first-run copy and the phonetic tables are there already (Application::StartUp). The
+    // commands come first: menus, tool bar and panes add their actions.
+    commands_ = new Commands(this);
+    addActions(commands_->actions()); // their keys work anywhere in the window
     ctx_.phonetic.setPopupView(&candView_);
 
     auto *central = new QWidget(this);
@@ -141,14 +139,15 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     }
     setStatusBar(status);
 
-    // 3. The settings applied to the window.
+    // The settings applied to the window.
     applySettingsToWindow();
+    connectCommands();
 
-    // 6. The input panels: the ソレル palette, whose picks go into the Hangul area (host 0) …
+    // The input panels: the ソレル palette, whose picks go into the Hangul area (host 0) …
     QWidget *sorelPage = PageControl2->widget(SorelTab);
     auto *sorelLayout = new QVBoxLayout(sorelPage);
     sorelLayout->setContentsMargins(0, 0, 0, 0);
-    Sorel1 = new TSorel(ctx_, MainHost, sorelPage);
+    Sorel1 = new TSorel(ctx_.sorel, ctx_.settings, ctx_.platform, MainHost, sorelPage);
     sorelLayout->addWidget(Sorel1, 0, Qt::AlignLeft | Qt::AlignTop);
     sorelLayout->addStretch(1);
     memoField_ = std::make_unique<WidgetPaletteField>(Memo1);
@@ -158,7 +157,7 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     connect(Sorel1, &TSorel::checkBox2Clicked, this, [this] { Memo1->setFocus(); });
     // A new Hangul font redraws the palette's syllables.
     connect(this, &TMainFrm::hangulFontChanged, this, [this] {
-        if (ctx_.settings.InputMode == 1)
+        if (ctx_.settings.InputMode == InputMode::Sorel)
             ctx_.sorel.RefreshCandidates(Sorel1);
     });
 
@@ -182,10 +181,10 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     QWidget *phoneticPage = PageControl2->widget(PhoneticTab);
     auto *phoneticLayout = new QVBoxLayout(phoneticPage);
     phoneticLayout->setContentsMargins(0, 0, 0, 0);
-    phoneticKeyboard_ = new TPhoneticKeyboard(ctx_, phoneticPage);
+    phoneticKeyboard_ = new TPhoneticKeyboard(ctx_.phonetic, ctx_.folders, phoneticPage);
     phoneticLayout->addWidget(phoneticKeyboard_);
 
-    // 7. The final settings.
+    // The final settings.
     applyFinalSettings();
 
     setWindowTitle(u"Varnix"_s);
@@ -341,9 +340,10 @@ void TMainFrm::applySettingsToWindow() {
     Edit2->setPalette(labelPalette);
     ShowTransferMode();
 
-    // Target tracking: both timers stopped at start, intervals from the settings.
-    autoPaste_ = std::make_unique<AutoPaste>(ctx_);
+    // Target tracking: both timers stopped at start, intervals from the settings; the transfer pastes through it.
+    autoPaste_ = std::make_unique<AutoPaste>(ctx_.platform, ctx_.settings, ctx_.target, ctx_.wordbook.LastPlayedSound);
     autoPaste_->addView(this);
+    transfer_ = std::make_unique<TransferController>(ctx_.platform, ctx_.settings, ctx_.folders, *autoPaste_);
     CheckBox3->setChecked(s.AutoPasteFlg);
     connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { autoPaste_->setAutoPaste(on); });
 
@@ -366,7 +366,7 @@ void TMainFrm::applySettingsToWindow() {
     connect(ComboBox2, &QComboBox::editTextChanged, this, &TMainFrm::ComboBox2Change);
     {
         const QSignalBlocker block(ComboBox3);
-        ComboBox3->setCurrentIndex(qBound(1, s.InputMode, 3) - 1);
+        ComboBox3->setCurrentIndex(InputModeEntry(s.InputMode));
     }
     connect(ComboBox3, &QComboBox::activated, this, &TMainFrm::ComboBox3Select);
 
@@ -391,22 +391,11 @@ void TMainFrm::buildWordBookPane() {
     QWidget *page = PageControl1->widget(0);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    wordBookPane_ = new TWordBookPane(ctx_, *this, page);
+    // The pane carries out the word commands whose dialogs it holds and sets the state of all nine.
+    wordBookPane_ =
+        new TWordBookPane(ctx_.settings, ctx_.folders, ctx_.platform, ctx_.wordbook, *this, *commands_, page);
     layout->addWidget(wordBookPane_);
     wordBookPane_->BuildBookMenu();
-    // The word commands whose windows exist follow the pane's actions; registering, editing, deleting a word
-    // book and its properties come with their dialogs and stay disabled until then, in the pane's own context
-    // menus too.
-    for (WordAction which : {WordAction::RegWord, WordAction::ModWord, WordAction::DeleteWB, WordAction::ChWBProp})
-        wordBookPane_->setActionAvailable(which, false);
-    for (WordAction which : {WordAction::DeleteWord, WordAction::MoveWord, WordAction::CloseWB, WordAction::JumpWord,
-                             WordAction::ChColor}) {
-        QAction *paneAction = wordBookPane_->action(which);
-        QAction *mine = action(paneAction->objectName());
-        connect(mine, &QAction::triggered, paneAction, &QAction::trigger);
-        connect(paneAction, &QAction::changed, mine, [mine, paneAction] { mine->setEnabled(paneAction->isEnabled()); });
-        mine->setEnabled(paneAction->isEnabled());
-    }
     connect(this, &TMainFrm::hangulFontChanged, wordBookPane_, &TWordBookPane::repaintWordList);
 }
 
@@ -414,12 +403,12 @@ void TMainFrm::applyFinalSettings() {
     Settings &s = ctx_.settings;
     {
         const QSignalBlocker block(ComboBox3);
-        ComboBox3->setCurrentIndex(qBound(1, s.InputMode, 3) - 1);
+        ComboBox3->setCurrentIndex(InputModeEntry(s.InputMode));
     }
     ApplyInputMode(s.InputMode);
     {
         const QSignalBlocker block(PageControl2);
-        PageControl2->setCurrentIndex(s.InputMode == 2 ? TwoSetTab : SorelTab);
+        PageControl2->setCurrentIndex(s.InputMode == InputMode::TwoSet ? TwoSetTab : SorelTab);
     }
     connect(PageControl2, &QTabWidget::currentChanged, this, &TMainFrm::PageControl2Change);
     wordBookPane_->ApplyFinalSettings();
@@ -468,17 +457,9 @@ void TMainFrm::storeWindowStateInSettings() {
 }
 
 void TMainFrm::closeEvent(QCloseEvent *event) {
-    ctx_.phonetic.FreePhoneticTables();
     wordBookPane_->ShutDown(); // the column widths go into the settings, the list is emptied
-    // The layout that was active at start-up comes back.
-    if (ctx_.platform.activeKeyboardLayout() != ctx_.settings.StartupKeyboardLayout)
-        RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
-    if (!ctx_.settings.ResetRequested) {
-        storeWindowStateInSettings();
-        QString error;
-        if (!SaveSettings(ctx_.settings, ctx_.folders, &error))
-            ctx_.platform.showMessage(MessageKind::Warning, u"設定ファイルを保存できませんでした。\r\n"_s + error);
-    }
+    storeWindowStateInSettings();
+    Q_EMIT closing(); // the tables are freed, the layout restored and the settings written
     event->accept();
 }
 

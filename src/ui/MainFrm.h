@@ -3,13 +3,18 @@
 // (PageControl2), the word list and word book menu below (PageControl1), the tool bar with the main commands and
 // the transfer controls, the menus, the function keys F1–F9 and the status bar.
 //
+// The application object (Application) runs start-up before the window is built and shut-down when it closes;
+// the window's commands are the actions of its Commands object, which menus, tool bar and context menus share.
+//
 //   MainFrm.cpp          building the window in its creation order, showing and closing it
-//   MainFrmCommands.cpp  menus, tool bar, function keys, the transfer and the target shown in the title
+//   MainFrmCommands.cpp  menus, tool bar, the handlers of the commands, the transfer and the target in the title
 //   MainFrmInput.cpp     the input areas' events, the font panel and the input modes
 
+#include "core/Settings.h"
 #include "phonetic/widgets/UCandFrm.h"
+#include "transfer/TransferController.h"
 #include "transfer/TransferTarget.h"
-#include "wordbook/WordBookController.h"
+#include "wordbook/WordBookHost.h"
 
 #include <QMainWindow>
 
@@ -32,7 +37,7 @@ class QToolButton;
 namespace varnix {
 
 struct AppContext;
-struct Settings;
+class Commands;
 class TwoSetKeyboard;
 class TSorel;
 class TPhoneticKeyboard;
@@ -45,6 +50,10 @@ QFont WindowFont(int pixelSize = 16);
 // Where the main window goes when it is shown: the saved place, or 840 × 710 centred horizontally when the saved
 // left edge is negative (12 pixels from the top, or centred vertically on a screen taller than 768 pixels).
 QRect MainWindowPlacement(const Settings &settings, const QRect &screen, const QSize &minimum);
+
+// The entry of ComboBox3 ("ソレル方式", "MS 2ボル式", "英数") that shows an input mode, and the mode of an entry.
+int InputModeEntry(InputMode mode);
+InputMode InputModeOfEntry(int entry);
 
 // The round transfer indicator: red while a target is known, the window colour otherwise.
 class TransferIndicator : public QWidget {
@@ -61,21 +70,26 @@ private:
     bool known_ = false;
 };
 
-class TMainFrm : public QMainWindow, public TargetView, public WordBookHost {
+class TMainFrm : public QMainWindow, public TargetView, public WordBookHost, public TransferView {
     Q_OBJECT
 public:
     static constexpr QSize MinimumSize{680, 500};
     // PageControl2's pages.
     enum InputTab { SorelTab = 0, TwoSetTab = 1, PhoneticTab = 2, KanjiTab = 3 };
 
+    // Builds the window from the state start-up left in the context.
     explicit TMainFrm(AppContext &context, QWidget *parent = nullptr);
     ~TMainFrm() override;
 
-    void ApplyInputMode(int mode);
+    void ApplyInputMode(InputMode mode);
     void ShowTransferMode();
     // The target window shown in the title and by the indicator.
     void showTarget(bool known, const QString &title) override;
     AutoPaste &autoPaste() { return *autoPaste_; }
+    // The transfer, for the windows that transfer too (the PAD window).
+    TransferController &transfer() { return *transfer_; }
+    // Every command of the program; a window that carries one out connects its handler here.
+    Commands &commands() { return *commands_; }
 
     // What the word list asks of the window (a double click puts a word into the input areas, status texts).
     void putPhoneticText(const QString &text, Placement placement, bool takeFocus) override;
@@ -83,11 +97,16 @@ public:
     void focusHangulArea() override;
     void setStatusText(int panel, const QString &text) override;
 
+    // What the transfer asks of the two input areas.
+    SourceText takeSourceText(TransferArea area) override;
+    void selectWholeText(TransferArea area) override;
+    void clearAfterTransfer() override;
+
     // --- commands ---
     void AreaClear();
     void TransferTxt1Execute();
     void FocusToggle(); // F1
-    void SetTransferMode(int mode);
+    void SetTransferMode(TransferMode mode);
 
     // --- the controls, for the subsystems that fill the window and for tests ---
     QPlainTextEdit *memo1() const { return Memo1; }
@@ -118,6 +137,9 @@ public:
 Q_SIGNALS:
     // The Hangul font changed (name or size): the palette, the word list and the symbol library redraw.
     void hangulFontChanged();
+    // The window is closing and has put its own state (places, sizes, column widths) into the settings; the
+    // application object shuts down.
+    void closing();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -127,6 +149,7 @@ protected:
 private:
     // Building, in the order of creation.
     void buildMenus();
+    void connectCommands();
     void buildToolBar(QWidget *bar);
     void buildFontPanel(QWidget *panel11, QWidget *panel12);
     void buildPanes(QWidget *body);
@@ -166,7 +189,11 @@ private:
     void storeWindowStateInSettings();
 
     AppContext &ctx_;
+    Commands *commands_ = nullptr;
     std::unique_ptr<AutoPaste> autoPaste_;
+    std::unique_ptr<TransferController> transfer_;
+    // The field the editing commands act on while the phonetic area's context menu is open; else the focus.
+    QWidget *editTarget_ = nullptr;
     bool placed_ = false;
     bool applyingMode_ = false;
 
@@ -204,9 +231,6 @@ private:
     // Menus.
     QMenu *editMenu_ = nullptr;
     QMenu *transferMenu_ = nullptr;
-    QList<QAction *> transferModeActions_;
-    QAction *wrapAction_ = nullptr;
-    QAction *scrollBarsAction_ = nullptr;
 };
 
 } // namespace varnix

@@ -1,17 +1,18 @@
 #include "ui/MainFrm.h"
 
-#include "core/AppContext.h"
-#include "core/ULib.h"
 #include "phonetic/PhoneticKeyboard.h"
 #include "phonetic/widgets/PhoneticFields.h"
 #include "platform/Platform.h"
 #include "transfer/TransferPayload.h"
+#include "ui/AppContext.h"
+#include "ui/Commands.h"
 #include "ui/Pictures.h"
 #include "wordbook/widgets/UWordBookPane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDebug>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -43,214 +46,145 @@ QString selectedAreaText(const QPlainTextEdit *memo) {
     return withCrLf(memo->textCursor().selectedText());
 }
 
+// A menu's items: the commands' own actions, std::nullopt for a separator.
+void addItems(QMenu *menu, const Commands &commands, std::initializer_list<std::optional<Command>> items) {
+    for (const std::optional<Command> &item : items) {
+        if (item)
+            menu->addAction(commands.action(*item));
+        else
+            menu->addSeparator();
+    }
+}
+
 } // namespace
 
-void TMainFrm::buildMenus() {
-    QMenuBar *bar = menuBar();
-    auto addAction = [this](QMenu *menu, const QString &name, const QString &caption, const QString &hint = {},
-                            const QKeySequence &key = {}) {
-        auto *action = new QAction(caption, this);
-        action->setObjectName(name);
-        if (!hint.isEmpty()) {
-            // A hint "short|long": the short part is the tool tip, the long part the status text.
-            action->setToolTip(hint.section(u'|', 0, 0));
-            action->setStatusTip(hint.contains(u'|') ? hint.section(u'|', 1) : hint);
-        }
-        if (!key.isEmpty()) {
-            action->setShortcut(key);
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
-        if (menu)
-            menu->addAction(action);
-        else
-            QMainWindow::addAction(action);
-        return action;
-    };
+// ------------------------------------------------------------------------------------------------------------
+// Menus and tool bar
 
-    // ファイル
+void TMainFrm::buildMenus() {
+    using C = Command;
+    constexpr std::nullopt_t separator = std::nullopt;
+    QMenuBar *bar = menuBar();
+    const Commands &c = *commands_;
+
     QMenu *file = bar->addMenu(u"ファイル (&F)"_s);
     file->setObjectName(u"File1"_s);
-    for (const auto &[name, caption] : {std::pair{u"FileOpen"_s, u"開く"_s}, std::pair{u"FileSave"_s, u"上書き保存"_s},
-                                        std::pair{u"FileSaveAs"_s, u"名前を付けて保存"_s}}) {
-        QAction *a = addAction(file, name, caption);
-        a->setEnabled(false); // the text file commands come with their own window work
-    }
-    file->addSeparator();
-    QAction *exit = addAction(file, u"Exit"_s, u"終了(&X)"_s);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    addItems(file, c, {C::FileOpen, C::FileSave, C::FileSaveAs, separator, C::Exit});
 
-    // 編集
     editMenu_ = bar->addMenu(u"編集 (&E)"_s);
     editMenu_->setObjectName(u"Edit1Menu"_s);
-    connect(addAction(editMenu_, u"EditUndo1"_s, u"元に戻す(&U)"_s, u"元に戻す|直前の変更を元に戻す"_s,
-                      QKeySequence(u"Ctrl+Z"_s)),
-            &QAction::triggered, this, [this] { editCommand("undo"); });
-    editMenu_->addSeparator();
-    connect(addAction(editMenu_, u"EditCut1"_s, u"切り取り(&T)"_s,
-                      u"切り取り|選択部分を切り取り、クリップボードに送る"_s, QKeySequence(u"Ctrl+X"_s)),
-            &QAction::triggered, this, [this] { editCommand("cut"); });
-    connect(addAction(editMenu_, u"EditCopy1"_s, u"コピー(&C)"_s, u"コピー|選択範囲をクリップボードにコピー"_s,
-                      QKeySequence(u"Ctrl+C"_s)),
-            &QAction::triggered, this, [this] { editCommand("copy"); });
-    connect(addAction(editMenu_, u"EditPaste1"_s, u"貼り付け(&P)"_s, u"貼り付け|クリップボードの内容を貼り付ける"_s,
-                      QKeySequence(u"Ctrl+V"_s)),
-            &QAction::triggered, this, [this] { editCommand("paste"); });
-    connect(addAction(editMenu_, u"EditDelete1"_s, u"削除(&D)"_s, u"削除|選択部分を削除する"_s, QKeySequence(u"Del"_s)),
-            &QAction::triggered, this, [this] { editCommand("del"); });
-    connect(addAction(editMenu_, u"EditSelectAll1"_s, u"すべてを選択(&A)"_s,
-                      u"すべてを選択|ドキュメント全体を選択する"_s, QKeySequence(u"Ctrl+A"_s)),
-            &QAction::triggered, this, [this] { editCommand("selectAll"); });
-    editMenu_->addSeparator();
-    wrapAction_ = addAction(editMenu_, u"WordWrap1"_s, u"右端で折り返す"_s);
-    wrapAction_->setCheckable(true);
-    connect(wrapAction_, &QAction::triggered, this, [this] {
-        ctx_.settings.WordWrapFlg = !ctx_.settings.WordWrapFlg;
-        applyHangulAreaWrapping();
-    });
-    scrollBarsAction_ = addAction(editMenu_, u"ScrollBars1"_s, u"スクロールバーを表示する"_s);
-    scrollBarsAction_->setCheckable(true);
-    connect(scrollBarsAction_, &QAction::triggered, this, [this] {
-        ctx_.settings.ScroBarsFlg = !ctx_.settings.ScroBarsFlg;
-        applyHangulAreaWrapping();
-    });
+    addItems(editMenu_, c,
+             {C::EditUndo1, separator, C::EditCut1, C::EditCopy1, C::EditPaste1, C::EditDelete1, C::EditSelectAll1,
+              separator, C::WordWrap1, C::ScrollBars1});
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainFrm::updateEditMenuChecks);
 
-    // 単語帳: the word book and word commands. Their windows arrive with the word book work; until then the
-    // commands are present and disabled.
     QMenu *books = bar->addMenu(u"単語帳 (&W)"_s);
     books->setObjectName(u"WordBook1"_s);
-    const std::tuple<QString, QString, QString, QKeySequence> bookActions[] = {
-        {u"NewWB"_s, u"単語帳の新規作成"_s, QString(), {}},
-        {u"ChWBProp"_s, u"単語帳のプロパティ変更"_s, QString(), {}},
-        {u"DeleteWB"_s, u"単語帳の削除"_s, QString(), {}},
-        {u"CloseWB"_s, u"単語帳を閉じる"_s, QString(), {}},
-        {u"EditGroupName"_s, u"グループ名編集"_s, QString(), {}},
-        {QString(), QString(), QString(), {}},
-        {u"RegWord"_s, u"単語登録"_s, u"F4キー"_s, QKeySequence(Qt::Key_F4)},
-        {u"ModWord"_s, u"単語編集"_s, u"F5キー"_s, QKeySequence(Qt::Key_F5)},
-        {u"MoveWord"_s, u"単語移動"_s, QString(), {}},
-        {u"DeleteWord"_s, u"単語削除"_s, QString(), {}},
-        {u"JumpWord"_s, u"ジャンプ (&J)"_s, QString(), {}},
-        {u"ChColor"_s, u"文字色変更"_s, QString(), {}},
-        {QString(), QString(), QString(), {}},
-        {u"SearchWord"_s, u"単語帳検索"_s, u"F6キー"_s, QKeySequence(Qt::Key_F6)},
-        {QString(), QString(), QString(), {}},
-        {u"MakeDictionaries"_s, u"一括辞書ファイル生成"_s, QString(), {}},
-    };
-    for (const auto &[name, caption, hint, key] : bookActions) {
-        if (name.isEmpty()) {
-            books->addSeparator();
-            continue;
-        }
-        addAction(books, name, caption, hint, key)->setEnabled(false);
-    }
-    QAction *mediaPlayer = addAction(books, u"MediaPlayer1"_s, u"音声ファイルをWMPで再生する"_s);
-    mediaPlayer->setCheckable(true);
-    connect(books, &QMenu::aboutToShow, this, [this, mediaPlayer] {
+    addItems(books, c,
+             {C::NewWB, C::ChWBProp, C::DeleteWB, C::CloseWB, C::EditGroupName, separator, C::RegWord, C::ModWord,
+              C::MoveWord, C::DeleteWord, C::JumpWord, C::ChColor, separator, C::SearchWord, separator,
+              C::MakeDictionaries, C::MediaPlayer1});
+    connect(books, &QMenu::aboutToShow, this, [this] {
         if (wordBookPane_)
             wordBookPane_->refreshMenuStates();
-        mediaPlayer->setChecked(ctx_.settings.MediaPlayerFlg);
-    });
-    connect(mediaPlayer, &QAction::triggered, this, [this, mediaPlayer] {
-        wordBookPane_->mediaPlayerAction()->trigger();
-        mediaPlayer->setChecked(ctx_.settings.MediaPlayerFlg);
     });
 
-    // 転送モード: the phonetic modes first, then the Hangul modes.
+    // 転送モード: the phonetic modes first, then the Hangul modes, captioned with the language name.
     transferMenu_ = bar->addMenu(u"転送モード(&M)"_s);
     transferMenu_->setObjectName(u"TransMode1"_s);
     for (const TransferModeInfo &info : TransferModes(ctx_.settings.LanguageName)) {
-        if (info.mode == 1)
+        QAction *mode = c.action(*CommandOfTransferMode(info.mode));
+        mode->setText(info.menuCaption);
+        mode->setData(int(info.mode));
+        if (info.mode == TransferMode::HangulRich1)
             transferMenu_->addSeparator();
-        QAction *a = addAction(transferMenu_, u"TRMode%1"_s.arg(info.mode, 2, 10, QChar(u'0')), info.menuCaption);
-        a->setCheckable(true);
-        a->setData(info.mode);
-        connect(a, &QAction::triggered, this, [this, mode = info.mode] { SetTransferMode(mode); });
-        transferModeActions_.append(a);
+        transferMenu_->addAction(mode);
     }
     connect(transferMenu_, &QMenu::aboutToShow, this, &TMainFrm::updateTransferMenuChecks);
 
-    // オプション
     QMenu *options = bar->addMenu(u"オプション(&O)"_s);
     options->setObjectName(u"Option1"_s);
-    addAction(options, u"Option"_s, u"設定(&S)"_s, u"F8キー"_s, QKeySequence(Qt::Key_F8))->setEnabled(false);
+    addItems(options, c, {C::Option});
 
-    // ツール: the editors and tools have their own windows, built later.
     QMenu *tools = bar->addMenu(u"ツール (&T)"_s);
     tools->setObjectName(u"Tool1"_s);
-    addAction(tools, u"OpenSymDB"_s, u"記号データベース"_s)->setEnabled(false);
-    addAction(tools, u"OpenCEditor"_s, u"候補エディタ"_s)->setEnabled(false);
-    tools->addSeparator();
-    addAction(tools, u"MakeHTML"_s, u"一覧HTML作成ツール"_s)->setEnabled(false);
-    tools->addSeparator();
-    addAction(tools, u"ConvWBTool"_s, u"単語帳変換ツール"_s)->setEnabled(false);
-    tools->addSeparator();
-    addAction(tools, u"CodeChecker"_s, u"コード値チェッカー(&C)"_s)->setEnabled(false);
+    addItems(
+        tools, c,
+        {C::OpenSymDB, C::OpenCEditor, separator, C::MakeHTML, separator, C::ConvWBTool, separator, C::CodeChecker});
 
-    // ヘルプ
     QMenu *help = bar->addMenu(u"ヘルプ (&H)"_s);
     help->setObjectName(u"Help1"_s);
-    connect(addAction(help, u"HelpContents"_s, u"ヘルプ"_s), &QAction::triggered, this, &TMainFrm::openHelp);
-    addAction(help, u"About"_s, u"バージョン情報"_s)->setEnabled(false);
+    addItems(help, c, {C::HelpContents, C::About});
+}
 
-    // Commands without a menu item of their own: the function keys are handled by the window before any
-    // control sees them.
-    connect(addAction(nullptr, u"AreaClear"_s, u"ｸﾘｱ"_s, u"F2キー"_s, QKeySequence(Qt::Key_F2)), &QAction::triggered,
-            this, &TMainFrm::AreaClear);
-    addAction(nullptr, u"PadMode"_s, u"PAD"_s, u"F7キー"_s, QKeySequence(Qt::Key_F7))->setEnabled(false);
-    connect(addAction(nullptr, u"TransferTxt1"_s, u"転送"_s, u"F9キー"_s, QKeySequence(Qt::Key_F9)),
-            &QAction::triggered, this, &TMainFrm::TransferTxt1Execute);
-    connect(addAction(nullptr, u"FocusToggle"_s, QString(), QString(), QKeySequence(Qt::Key_F1)), &QAction::triggered,
-            this, &TMainFrm::FocusToggle);
+// The commands carried out by the main window itself. The word book pane connects the word commands whose
+// dialogs it holds; the commands of windows not built yet have no handler and stay disabled.
+void TMainFrm::connectCommands() {
+    using C = Command;
+    Commands &c = *commands_;
+    c.connect(C::Exit, this, &QWidget::close);
+    c.connect(C::EditUndo1, this, [this] { editCommand("undo"); });
+    c.connect(C::EditCut1, this, [this] { editCommand("cut"); });
+    c.connect(C::EditCopy1, this, [this] { editCommand("copy"); });
+    c.connect(C::EditPaste1, this, [this] { editCommand("paste"); });
+    c.connect(C::EditDelete1, this, [this] { editCommand("del"); });
+    c.connect(C::EditSelectAll1, this, [this] { editCommand("selectAll"); });
+    c.connect(C::WordWrap1, this, [this] {
+        ctx_.settings.WordWrapFlg = !ctx_.settings.WordWrapFlg;
+        applyHangulAreaWrapping();
+    });
+    c.connect(C::ScrollBars1, this, [this] {
+        ctx_.settings.ScroBarsFlg = !ctx_.settings.ScroBarsFlg;
+        applyHangulAreaWrapping();
+    });
+    for (const TransferModeInfo &info : TransferModes(ctx_.settings.LanguageName))
+        c.connect(*CommandOfTransferMode(info.mode), this, [this, mode = info.mode] { SetTransferMode(mode); });
+    c.connect(C::HelpContents, this, &TMainFrm::openHelp);
+    c.connect(C::AreaClear, this, &TMainFrm::AreaClear);
+    c.connect(C::TransferTxt1, this, &TMainFrm::TransferTxt1Execute);
+    c.connect(C::FocusToggle, this, &TMainFrm::FocusToggle);
+    // F3 has no function; it is taken here so that no control sees it either.
+    c.connect(C::NoFunctionF3, this, [] {});
     // The phonetic font commands of the phonetic area's context menu.
-    connect(addAction(nullptr, u"N45"_s, u"発音記号フォントを変更する"_s), &QAction::triggered, this, [this] {
+    c.connect(C::N45, this, [this] {
         if (ChangePhoneticFont(ctx_.platform, ctx_.settings))
             ApplyPhoneticFont(Edit1, nullptr, ctx_.settings);
     });
-    connect(addAction(nullptr, u"N46"_s, u"発音記号フォントを初期値に戻す"_s), &QAction::triggered, this, [this] {
+    c.connect(C::N46, this, [this] {
         ResetPhoneticFont(ctx_.settings);
         ApplyPhoneticFont(Edit1, nullptr, ctx_.settings);
     });
-    // F3 has no function; it is swallowed so that no control sees it either.
-    addAction(nullptr, u"NoFunctionF3"_s, QString(), QString(), QKeySequence(Qt::Key_F3));
 }
 
 QAction *TMainFrm::action(const QString &objectName) const {
-    return findChild<QAction *>(objectName);
+    return commands_->action(objectName);
 }
 
 void TMainFrm::buildToolBar(QWidget *bar) {
-    struct Button {
-        QString caption;
-        QString command;
-        QString hint;
-    };
-    const Button buttons[] = {{u"閉る"_s, u"Exit"_s, QString()},         {u"ｸﾘｱ"_s, u"AreaClear"_s, u"F2キー"_s},
-                              {u"登録"_s, u"RegWord"_s, u"F4キー"_s},    {u"編集"_s, u"ModWord"_s, u"F5キー"_s},
-                              {u"検索"_s, u"SearchWord"_s, u"F6キー"_s}, {u"PAD"_s, u"PadMode"_s, u"F7キー"_s},
-                              {u"設定"_s, u"Option"_s, u"F8キー"_s}};
-    auto makeButton = [this, bar](const Button &b, int left, int image) {
-        QAction *command = action(b.command);
+    // A button of a command: its caption and picture from the command table, clicks trigger the command and the
+    // button is enabled while the command is.
+    auto makeButton = [this, bar](Command which, int left) {
+        const CommandSpec &spec = SpecOf(which);
+        QAction *command = commands_->action(which);
         auto *button = new QToolButton(bar);
-        button->setObjectName(u"ToolButton_"_s + b.command);
+        button->setObjectName(u"ToolButton_"_s + spec.name);
         button->setGeometry(left, 2, 47, 62);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setFont(WindowFont(13));
         button->setIconSize(QSize(26, 26));
-        button->setIcon(image >= 0 ? QIcon(ToolbarImage(image)) : QIcon());
-        button->setText(b.caption);
-        button->setToolTip(b.hint);
-        if (command) {
-            connect(button, &QToolButton::clicked, command, &QAction::trigger);
-            button->setEnabled(command->isEnabled());
-            connect(command, &QAction::changed, button,
-                    [button, command] { button->setEnabled(command->isEnabled()); });
-        }
+        button->setIcon(spec.picture >= 0 ? QIcon(ToolbarImage(spec.picture)) : QIcon());
+        button->setText(spec.toolCaption);
+        button->setToolTip(spec.hint.section(u'|', 0, 0));
+        connect(button, &QToolButton::clicked, command, &QAction::trigger);
+        button->setEnabled(command->isEnabled());
+        connect(command, &QAction::changed, button, [button, command] { button->setEnabled(command->isEnabled()); });
         return button;
     };
-    for (int i = 0; i < ToolbarImageCount; ++i)
-        toolButtons_.append(makeButton(buttons[i], 6 + 48 * i, i));
+    const Command buttons[] = {Command::Exit,       Command::AreaClear, Command::RegWord, Command::ModWord,
+                               Command::SearchWord, Command::PadMode,   Command::Option};
+    for (int i = 0; i < int(std::size(buttons)); ++i)
+        toolButtons_.append(makeButton(buttons[i], 6 + 48 * i));
 
     auto *separator = new QFrame(bar);
     separator->setFrameShape(QFrame::VLine);
@@ -272,8 +206,7 @@ void TMainFrm::buildToolBar(QWidget *bar) {
     checkBox3Caption_->setGeometry(341, 34, 45, 14);
     checkBox3Caption_->installEventFilter(this);
 
-    transferButton_ = makeButton(Button{u"転送"_s, u"TransferTxt1"_s, u"F9キー"_s}, 386, -1);
-    transferButton_->setIcon(QIcon());
+    transferButton_ = makeButton(Command::TransferTxt1, 386);
     transferButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QFont transferFont = WindowFont(16);
     transferFont.setBold(true);
@@ -314,62 +247,48 @@ void TMainFrm::ShowTransferMode() {
     Edit2->setText(TransferModeLabel(ctx_.settings.TransMode, ctx_.settings.LanguageName));
 }
 
-void TMainFrm::SetTransferMode(int mode) {
+void TMainFrm::SetTransferMode(TransferMode mode) {
     ctx_.settings.TransMode = mode;
     ShowTransferMode();
 }
 
 void TMainFrm::updateTransferMenuChecks() {
-    for (QAction *a : std::as_const(transferModeActions_))
-        a->setChecked(a->data().toInt() == ctx_.settings.TransMode);
+    // A mode outside the nine leaves every item unchecked.
+    for (QAction *a : transferMenu_->actions())
+        if (!a->isSeparator())
+            a->setChecked(a->data().toInt() == int(ctx_.settings.TransMode));
 }
 
 void TMainFrm::TransferTxt1Execute() {
-    Settings &s = ctx_.settings;
-    // A syllable still being composed in two-set mode goes over too.
-    ctx_.platform.commitComposition();
     ShowTransferMode();
-    const int mode = s.TransMode;
-    const bool phonetic = IsPhoneticMode(mode);
+    transfer_->TransferTxt1(*this);
+}
 
-    // The source area gets the focus; its selection, or all of its text, is what goes over.
-    QString text;
-    bool hadSelection = false;
-    if (phonetic) {
+SourceText TMainFrm::takeSourceText(TransferArea area) {
+    if (area == TransferArea::Phonetic) {
         Edit1->setFocus();
-        hadSelection = Edit1->hasSelectedText();
-        text = hadSelection ? Edit1->selectedText() : Edit1->text();
+        const bool selected = Edit1->hasSelectedText();
+        return {selected ? Edit1->selectedText() : Edit1->text(), selected};
+    }
+    Memo1->setFocus();
+    const bool selected = Memo1->textCursor().hasSelection();
+    return {selected ? selectedAreaText(Memo1) : plainAreaText(Memo1), selected};
+}
+
+void TMainFrm::selectWholeText(TransferArea area) {
+    if (area == TransferArea::Phonetic) {
+        Edit1->setFocus();
+        Edit1->selectAll();
     } else {
         Memo1->setFocus();
-        hadSelection = Memo1->textCursor().hasSelection();
-        text = hadSelection ? selectedAreaText(Memo1) : plainAreaText(Memo1);
+        Memo1->selectAll();
     }
+}
 
-    // Modes 2 and 11 leave their document in "Work.rtf"; the clipboard gets the same document whether or not
-    // the file could be written.
-    const QString document = TransferDocument(mode, text, s);
-    if (!document.isEmpty())
-        WriteWorkRtf(ctx_.folders.SysFolder, document);
-    ctx_.platform.setClipboard(BuildTransferContent(mode, text, s));
-
-    // The source area shows what was transferred: all of it selected, unless the user had made a selection.
-    if (!hadSelection) {
-        if (phonetic) {
-            Edit1->setFocus();
-            Edit1->selectAll();
-        } else {
-            Memo1->setFocus();
-            Memo1->selectAll();
-        }
-    }
-
-    if (s.AutoPasteFlg)
-        autoPaste_->StartAutoPaste();
-
-    if (s.TransClearFlg) {
-        Memo1->clear();
-        Edit1->clear();
-    }
+void TMainFrm::clearAfterTransfer() {
+    // Both areas, whichever was the source.
+    Memo1->clear();
+    Edit1->clear();
 }
 
 void TMainFrm::showTarget(bool known, const QString &title) {
@@ -381,10 +300,10 @@ void TMainFrm::showTarget(bool known, const QString &title) {
 }
 
 // ------------------------------------------------------------------------------------------------------------
-// Menus
+// Editing
 
 void TMainFrm::editCommand(const char *command) {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = editTarget_ ? editTarget_ : QApplication::focusWidget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (qstrcmp(command, "del") == 0)
             line->del();
@@ -399,18 +318,18 @@ void TMainFrm::editCommand(const char *command) {
 }
 
 void TMainFrm::updateEditMenuChecks() {
-    scrollBarsAction_->setChecked(ctx_.settings.ScroBarsFlg);
-    wrapAction_->setChecked(ctx_.settings.WordWrapFlg);
+    commands_->action(Command::ScrollBars1)->setChecked(ctx_.settings.ScroBarsFlg);
+    commands_->action(Command::WordWrap1)->setChecked(ctx_.settings.WordWrapFlg);
 }
 
 void TMainFrm::openHelp() {
-    // The help file of the installation; the HTML guide when there is no compiled help file.
+    // The help file of the installation; the HTML guide when there is no compiled help file. Without an application
+    // for it the help stays closed; nothing the user could do about it here.
     const QString chm = ctx_.folders.HelpFolder + u"/Varnix.chm"_s;
     const QString html = ctx_.folders.HelpFolder + u"/index.html"_s;
-    if (QFileInfo::exists(chm))
-        ctx_.platform.openWithDefaultApplication(chm);
-    else if (QFileInfo::exists(html))
-        ctx_.platform.openWithDefaultApplication(html);
+    const QString path = QFileInfo::exists(chm) ? chm : html;
+    if (QFileInfo::exists(path) && !ctx_.platform.openWithDefaultApplication(path))
+        qWarning().noquote() << "Varnix: no application opened" << path;
 }
 
 } // namespace varnix

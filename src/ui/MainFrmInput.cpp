@@ -1,12 +1,13 @@
 #include "ui/MainFrm.h"
 
-#include "core/AppContext.h"
 #include "core/KeyboardLayout.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
+#include "ui/AppContext.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,24 @@
 using namespace Qt::StringLiterals;
 
 namespace varnix {
+
+int InputModeEntry(InputMode mode) {
+    switch (mode) {
+    case InputMode::Sorel: return 0;
+    case InputMode::TwoSet: return 1;
+    case InputMode::Alphanumeric: return 2;
+    }
+    // A number outside the list (a hand-edited file): the nearest entry.
+    return int(mode) < int(InputMode::Sorel) ? 0 : 2;
+}
+
+InputMode InputModeOfEntry(int entry) {
+    switch (entry) {
+    case 1: return InputMode::TwoSet;
+    case 2: return InputMode::Alphanumeric;
+    default: return InputMode::Sorel;
+    }
+}
 
 // ------------------------------------------------------------------------------------------------------------
 // Input areas
@@ -87,25 +106,25 @@ void TMainFrm::setStatusText(int panel, const QString &text) {
 }
 
 void TMainFrm::applyHangulAreaLayout() {
-    if (ctx_.settings.InputMode == 1)
+    if (ctx_.settings.InputMode == InputMode::Sorel)
         RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
-    else if (ctx_.settings.InputMode == 2)
+    else if (ctx_.settings.InputMode == InputMode::TwoSet)
         ActivateKoreanLayout(ctx_.platform);
 }
 
 void TMainFrm::Memo1Enter() {
     applyHangulAreaLayout();
     if (ctx_.settings.AutoTransFlg) {
-        ctx_.settings.TransMode = 1;
+        ctx_.settings.TransMode = TransferMode::HangulRich1;
         ShowTransferMode();
     }
 }
 
 void TMainFrm::Edit1Enter() {
-    if (ctx_.settings.InputMode == 2)
+    if (ctx_.settings.InputMode == InputMode::TwoSet)
         RestoreKeyboardLayout(ctx_.platform, ctx_.settings);
     if (ctx_.settings.AutoTransFlg) {
-        ctx_.settings.TransMode = 11;
+        ctx_.settings.TransMode = TransferMode::PhoneticRich;
         ShowTransferMode();
     }
 }
@@ -120,7 +139,7 @@ bool TMainFrm::Memo1KeyDown(QKeyEvent *event) {
 bool TMainFrm::Memo1KeyPress(QKeyEvent *event) {
     // The ソレル method: a held digit picks a cell (key down), letters choose jamo, and every key of the palette
     // key set is consumed; anything else reaches the area, changed to full width when 全角 is checked.
-    if (ctx_.settings.InputMode == 1)
+    if (ctx_.settings.InputMode == InputMode::Sorel)
         return RunPaletteKeys(ctx_.sorel, Sorel1, *event, Memo1);
     return false; // two-set mode is composed by the platform, 英数 passes everything through
 }
@@ -131,31 +150,32 @@ void TMainFrm::Memo1KeyUp(QKeyEvent *event) {
 }
 
 void TMainFrm::Edit1ContextMenu(const QPoint &pos) {
-    QMenu menu(this);
-    auto add = [&](const QString &caption, auto &&action, bool enabled = true) {
-        QAction *a = menu.addAction(caption);
-        a->setEnabled(enabled);
-        connect(a, &QAction::triggered, this, action);
-        return a;
-    };
+    // The editing commands act on the phonetic area while its menu is open, enabled as far as the area allows.
     const bool selected = Edit1->hasSelectedText();
-    const bool empty = Edit1->text().isEmpty();
-    add(
-        u"元に戻す(&U)"_s, [this] { Edit1->undo(); }, Edit1->isUndoAvailable());
+    const std::pair<Command, bool> states[] = {
+        {Command::EditUndo1, Edit1->isUndoAvailable()},
+        {Command::EditCut1, selected},
+        {Command::EditCopy1, selected},
+        {Command::EditPaste1, true},
+        {Command::EditDelete1, selected},
+        {Command::EditSelectAll1, !Edit1->text().isEmpty()},
+    };
+    for (const auto &[command, applies] : states)
+        commands_->setState(command, applies);
+    editTarget_ = Edit1;
+    QMenu menu(this);
+    menu.addAction(commands_->action(Command::EditUndo1));
     menu.addSeparator();
-    add(
-        u"切り取り(&T)"_s, [this] { Edit1->cut(); }, selected);
-    add(
-        u"コピー(&C)"_s, [this] { Edit1->copy(); }, selected);
-    add(u"貼り付け(&P)"_s, [this] { Edit1->paste(); });
-    add(
-        u"削除(&D)"_s, [this] { Edit1->del(); }, selected);
-    add(
-        u"すべてを選択(&A)"_s, [this] { Edit1->selectAll(); }, !empty);
+    for (Command command :
+         {Command::EditCut1, Command::EditCopy1, Command::EditPaste1, Command::EditDelete1, Command::EditSelectAll1})
+        menu.addAction(commands_->action(command));
     menu.addSeparator();
-    menu.addAction(action(u"N45"_s));
-    menu.addAction(action(u"N46"_s));
+    menu.addAction(commands_->action(Command::N45));
+    menu.addAction(commands_->action(Command::N46));
     menu.exec(Edit1->mapToGlobal(pos));
+    editTarget_ = nullptr;
+    for (const auto &[command, applies] : states)
+        commands_->setState(command, true);
 }
 
 // ------------------------------------------------------------------------------------------------------------
@@ -205,7 +225,7 @@ void TMainFrm::ComboBox2Change(const QString &text) {
 }
 
 void TMainFrm::ComboBox3Select(int index) {
-    const int mode = index + 1;
+    const InputMode mode = InputModeOfEntry(index);
     if (index == 0 || mode != ctx_.settings.InputMode) {
         ctx_.settings.InputMode = mode;
         ApplyInputMode(mode);
@@ -215,15 +235,15 @@ void TMainFrm::ComboBox3Select(int index) {
     Memo1->setFocus();
 }
 
-void TMainFrm::ApplyInputMode(int mode) {
+void TMainFrm::ApplyInputMode(InputMode mode) {
     const bool wasApplying = applyingMode_;
     applyingMode_ = true;
     switch (mode) {
-    case 1:
+    case InputMode::Sorel:
         ctx_.platform.setInputMethodMode(Memo1, ImeMode::Disabled);
         PageControl2->setCurrentIndex(SorelTab);
         break;
-    case 2:
+    case InputMode::TwoSet:
         ctx_.platform.setInputMethodMode(Memo1,
                                          ctx_.settings.HalfFlg ? ImeMode::HangulHalfWidth : ImeMode::HangulFullWidth);
         PageControl2->setCurrentIndex(TwoSetTab);
@@ -241,8 +261,8 @@ void TMainFrm::PageControl2Change(int index) {
     case TwoSetTab: {
         const QSignalBlocker block(ComboBox3);
         ComboBox3->setCurrentIndex(index);
-        ctx_.settings.InputMode = index + 1;
-        ApplyInputMode(index + 1);
+        ctx_.settings.InputMode = InputModeOfEntry(index);
+        ApplyInputMode(ctx_.settings.InputMode);
         // A click on a tab does not take the focus, so the area may keep it without being entered again.
         if (QApplication::focusWidget() == Memo1)
             applyHangulAreaLayout();
@@ -262,7 +282,7 @@ void TMainFrm::CheckBox1Click(bool checked) {
 
 void TMainFrm::HalfBoxClick(bool checked) {
     // The 半 box acts only in two-set mode: half- or full-width input, then back to the Hangul area.
-    if (ctx_.settings.InputMode != 2) {
+    if (ctx_.settings.InputMode != InputMode::TwoSet) {
         twoSetKeyboard_->setHalfWidthChecked(ctx_.settings.HalfFlg); // the box keeps showing the setting
         return;
     }

@@ -17,12 +17,12 @@ inline constexpr int FolderListLimit = 10;
 QString FolderListPath(const DataFolders &folders);
 // Creates the file with its two default lines (the word book folder, then the dictionary folder) when it does not
 // exist. False when it had to be created and could not be written.
-bool EnsureFolderList(const DataFolders &folders);
+[[nodiscard]] bool EnsureFolderList(const DataFolders &folders);
 // The folders the menu offers: every line of the file that is not blank; empty when the file does not exist.
 QStringList FolderListEntries(const DataFolders &folders);
 // After browsing to a folder: when no line equals it exactly, it becomes the first line, only the first ten lines
 // are kept and the file is written (in the encoding it was read in). False when that write failed.
-bool RememberFolder(const DataFolders &folders, const QString &folder, QString *error = nullptr);
+[[nodiscard]] bool RememberFolder(const DataFolders &folders, const QString &folder, QString *error = nullptr);
 // The rule of RememberFolder on the lines alone; unchanged lines when the folder is already there.
 QStringList FolderListWith(const QStringList &lines, const QString &folder);
 

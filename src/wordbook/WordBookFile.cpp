@@ -1,6 +1,5 @@
 #include "wordbook/WordBookFile.h"
 
-#include "core/AppContext.h"
 #include "core/SafeFile.h"
 #include "core/ULib.h"
 #include "platform/Platform.h"
@@ -348,14 +347,14 @@ QString WordBookWriteFailedMessage(const QString &path, const QString &reason) {
     return text;
 }
 
-bool WriteWordBook(AppContext &context, const WordBook &book) {
+bool WriteWordBook(const QString &folder, Platform &platform, const WordBook &book) {
     if (book.fileName.isEmpty())
         return true;
-    const QString path = context.folders.CurrentBookFolder + u'/' + book.fileName;
+    const QString path = folder + u'/' + book.fileName;
     QString error;
     if (WriteWordBookFile(path, book, &error))
         return true;
-    context.platform.showMessage(MessageKind::Warning, WordBookWriteFailedMessage(path, error));
+    platform.showMessage(MessageKind::Warning, WordBookWriteFailedMessage(path, error));
     return false;
 }
 

@@ -19,7 +19,7 @@
 
 namespace varnix {
 
-struct AppContext;
+class Platform;
 
 struct WordEntry {
     QString foreignWord;
@@ -82,13 +82,13 @@ QByteArray EncodeWordBook(const WordBook &book);
 std::optional<WordBook> ReadWordBook(const QString &folder, const QString &fileName);
 std::optional<WordBookSummary> ReadWordBookSummary(const QString &folder, const QString &fileName);
 // Writes the whole book to a path, replacing the file atomically; false (with the reason) when that failed.
-bool WriteWordBookFile(const QString &path, const WordBook &book, QString *error = nullptr);
-// Writes book.fileName in the current word book folder. A book without a file name is not written (true).
-// A failure is told to the user; the book in memory is not touched either way.
-bool WriteWordBook(AppContext &context, const WordBook &book);
+[[nodiscard]] bool WriteWordBookFile(const QString &path, const WordBook &book, QString *error = nullptr);
+// Writes book.fileName in the folder. A book without a file name is not written (true). A failure is told to the
+// user; the book in memory is not touched either way.
+[[nodiscard]] bool WriteWordBook(const QString &folder, Platform &platform, const WordBook &book);
 // A new word book of the three header lines only; false (with the reason) when it could not be written.
-bool CreateWordBookFile(const QString &path, const QString &title, const QString &group, const QString &soundFolder,
-                        QString *error = nullptr);
+[[nodiscard]] bool CreateWordBookFile(const QString &path, const QString &title, const QString &group,
+                                      const QString &soundFolder, QString *error = nullptr);
 
 // The message shown when a word book file could not be written.
 QString WordBookWriteFailedMessage(const QString &path, const QString &reason);

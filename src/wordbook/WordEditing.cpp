@@ -26,7 +26,7 @@ FieldStyle WordFieldStyle(WordField field, FieldStyleUse use, const Settings &se
         style.pointDelta = search ? 1 : 2;
         // Hangul through the program's composer in the two-set keyboard mode; the ソレル method types through the
         // palette, so the input method stays closed there.
-        if (settings.InputMode == 2)
+        if (settings.InputMode == InputMode::TwoSet)
             style.ime = settings.HalfFlg ? ImeMode::HangulHalfWidth : ImeMode::HangulFullWidth;
         else
             style.ime = ImeMode::Disabled;

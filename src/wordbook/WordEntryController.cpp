@@ -101,7 +101,7 @@ void WordEntryController::FieldEntered(WordField field) {
         paletteToMemo_ = false;
     else if (field == WordField::Note)
         paletteToMemo_ = true;
-    if (settings_.InputMode == 2) {
+    if (settings_.InputMode == InputMode::TwoSet) {
         if (field == WordField::Foreign)
             ActivateKoreanLayout(platform_);
         else
@@ -110,15 +110,15 @@ void WordEntryController::FieldEntered(WordField field) {
 }
 
 bool WordEntryController::keyDownGoesToPalette(bool paletteWindowOpen, bool alnumChecked) const {
-    return settings_.InputMode == 1 && paletteWindowOpen && !alnumChecked;
+    return settings_.InputMode == InputMode::Sorel && paletteWindowOpen && !alnumChecked;
 }
 
 bool WordEntryController::characterGoesToPalette(bool paletteWindowOpen) const {
-    return paletteWindowOpen && (mode_ == Mode::Register || settings_.InputMode == 1);
+    return paletteWindowOpen && (mode_ == Mode::Register || settings_.InputMode == InputMode::Sorel);
 }
 
 bool WordEntryController::shiftDrivesKeyboardLabels() const {
-    return settings_.InputMode == 2;
+    return settings_.InputMode == InputMode::TwoSet;
 }
 
 WordEntry WordEntryController::BuildWord() const {

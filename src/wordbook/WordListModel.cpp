@@ -1,6 +1,7 @@
 #include "wordbook/WordListModel.h"
 
-#include "core/AppContext.h"
+#include "core/Settings.h"
+#include "wordbook/WordBookState.h"
 
 #include <algorithm>
 
@@ -8,10 +9,11 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-WordListModel::WordListModel(AppContext &context, QObject *parent) : SortableTableModel(parent), ctx_(context) {}
+WordListModel::WordListModel(const Settings &settings, WordBookState &state, QObject *parent)
+    : SortableTableModel(parent), settings_(settings), state_(state) {}
 
 int WordListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(ctx_.wordbook.OpenBook.words.size());
+    return parent.isValid() ? 0 : int(state_.OpenBook.words.size());
 }
 
 int WordListModel::columnCount(const QModelIndex &parent) const {
@@ -19,7 +21,7 @@ int WordListModel::columnCount(const QModelIndex &parent) const {
 }
 
 int WordListModel::foreignColumn() const {
-    return ctx_.settings.EiwaFlg ? FirstColumn : FifthColumn;
+    return settings_.EiwaFlg ? FirstColumn : FifthColumn;
 }
 
 QString WordListModel::cellText(const WordEntry &w, int row, int column, bool eiwa) {
@@ -37,12 +39,12 @@ QString WordListModel::cellText(const WordEntry &w, int row, int column, bool ei
 }
 
 QVariant WordListModel::data(const QModelIndex &index, int role) const {
-    const auto &words = ctx_.wordbook.OpenBook.words;
+    const auto &words = state_.OpenBook.words;
     if (!index.isValid() || index.row() >= words.size())
         return {};
     const WordEntry &w = words.at(index.row());
     switch (role) {
-    case Qt::DisplayRole: return cellText(w, index.row(), index.column(), ctx_.settings.EiwaFlg);
+    case Qt::DisplayRole: return cellText(w, index.row(), index.column(), settings_.EiwaFlg);
     case TextColorRole: return w.textColor;
     case ForeignColumnRole: return index.column() == foreignColumn();
     case Qt::TextAlignmentRole:
@@ -52,7 +54,7 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const {
 }
 
 QString WordListModel::caption(int column) const {
-    const Settings &s = ctx_.settings;
+    const Settings &s = settings_;
     switch (column) {
     case FirstColumn: return s.EiwaFlg ? s.LanguageName : u"日本語"_s;
     case NumberColumn: return u"No"_s;
@@ -78,17 +80,17 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
 
 ListRow WordListModel::listRow(int row) const {
     ListRow cells;
-    const auto &words = ctx_.wordbook.OpenBook.words;
+    const auto &words = state_.OpenBook.words;
     if (row < 0 || row >= words.size())
         return cells;
     for (int c = 0; c < ColumnCount; ++c)
-        cells.append(cellText(words.at(row), row, c, ctx_.settings.EiwaFlg));
+        cells.append(cellText(words.at(row), row, c, settings_.EiwaFlg));
     return cells;
 }
 
 void WordListModel::setBook(WordBook book) {
     beginResetModel();
-    ctx_.wordbook.OpenBook = std::move(book);
+    state_.OpenBook = std::move(book);
     endResetModel();
 }
 
@@ -106,7 +108,7 @@ void WordListModel::renumber() {
 }
 
 bool WordListModel::insertWord(int row, const WordEntry &word) {
-    auto &words = ctx_.wordbook.OpenBook.words;
+    auto &words = state_.OpenBook.words;
     if (row < 0 || row > words.size())
         return false;
     beginInsertRows({}, row, row);
@@ -116,7 +118,7 @@ bool WordListModel::insertWord(int row, const WordEntry &word) {
 }
 
 bool WordListModel::removeWord(int row) {
-    auto &words = ctx_.wordbook.OpenBook.words;
+    auto &words = state_.OpenBook.words;
     if (row < 0 || row >= words.size())
         return false;
     beginRemoveRows({}, row, row);
@@ -126,7 +128,7 @@ bool WordListModel::removeWord(int row) {
 }
 
 bool WordListModel::replaceWord(int row, const WordEntry &word) {
-    auto &words = ctx_.wordbook.OpenBook.words;
+    auto &words = state_.OpenBook.words;
     if (row < 0 || row >= words.size())
         return false;
     words[row] = word;
@@ -135,7 +137,7 @@ bool WordListModel::replaceWord(int row, const WordEntry &word) {
 }
 
 bool WordListModel::setWordColor(int row, const QString &color) {
-    auto &words = ctx_.wordbook.OpenBook.words;
+    auto &words = state_.OpenBook.words;
     if (row < 0 || row >= words.size())
         return false;
     words[row].textColor = color;
@@ -144,7 +146,7 @@ bool WordListModel::setWordColor(int row, const QString &color) {
 }
 
 int WordListModel::moveWord(int from, int before) {
-    auto &words = ctx_.wordbook.OpenBook.words;
+    auto &words = state_.OpenBook.words;
     const int n = int(words.size());
     if (from < 0 || from >= n || before < 0 || before > n)
         return -1;
@@ -159,7 +161,7 @@ int WordListModel::moveWord(int from, int before) {
 }
 
 QList<int> WordListModel::sortByColumn(int column, const WordListDirections &directions) {
-    auto &words = ctx_.wordbook.OpenBook.words;
+    auto &words = state_.OpenBook.words;
     const int n = int(words.size());
     QList<int> newRowOf(n);
     if (column < 0 || column >= int(directions.size()) || column == NumberColumn) {
@@ -169,7 +171,7 @@ QList<int> WordListModel::sortByColumn(int column, const WordListDirections &dir
     }
     // The same order as CompareWordItems, with the foreign column lower-cased once per word instead of once per
     // comparison.
-    const bool eiwa = ctx_.settings.EiwaFlg;
+    const bool eiwa = settings_.EiwaFlg;
     const bool lower = column == foreignColumn();
     const int direction = directions[column];
     QList<QString> keys(n);

@@ -10,7 +10,8 @@
 
 namespace varnix {
 
-struct AppContext;
+struct Settings;
+struct WordBookState;
 
 class WordListModel : public SortableTableModel {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     };
     enum Role { TextColorRole = Qt::UserRole + 1, ForeignColumnRole };
 
-    explicit WordListModel(AppContext &context, QObject *parent = nullptr);
+    WordListModel(const Settings &settings, WordBookState &state, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -61,7 +62,8 @@ public:
     QList<int> sortByColumn(int column, const WordListDirections &directions);
 
 private:
-    AppContext &ctx_;
+    const Settings &settings_;
+    WordBookState &state_;
 };
 
 } // namespace varnix

@@ -85,7 +85,7 @@ void WordSearchController::applyItemIndex(int index) {
     index_ = index;
     settings_.SearchIndex = index;
     view_.setSearchBoxStyle(WordFieldStyle(WordField(index), FieldStyleUse::SearchBox, settings_));
-    if (settings_.InputMode == 2) {
+    if (settings_.InputMode == InputMode::TwoSet) {
         if (index == int(WordField::Foreign))
             ActivateKoreanLayout(platform_);
         else
@@ -106,7 +106,7 @@ void WordSearchController::DictionaryClicked(bool dictionary) {
 }
 
 void WordSearchController::SearchBoxEntered() {
-    if (settings_.InputMode == 2 && searchBoxIsHangul())
+    if (settings_.InputMode == InputMode::TwoSet && searchBoxIsHangul())
         ActivateKoreanLayout(platform_);
 }
 

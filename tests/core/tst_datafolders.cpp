@@ -2,6 +2,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Startup.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDir>
@@ -14,28 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
 // An installation with one file in each distribution folder and a sub-folder that must not be copied.
 void makeDistribution(TestHome &home) {
     const QString program = home.platform.programsFolderPath + u"/Quillmoor/Varnix"_s;
-    writeFile(program + u"/Sys/GroupName.txt"_s, "dist-groups");
-    writeFile(program + u"/Tbl/DBPhonet.csv"_s, "dist-table");
-    writeFile(program + u"/Tbl/sub/inner.csv"_s, "nested");
-    writeFile(program + u"/bookA/sample.utx"_s, "dist-book");
-    writeFile(program + u"/bookG/dict.utx"_s, "dist-dict");
+    QVERIFY(writeBytes(program + u"/Sys/GroupName.txt"_s, "dist-groups"));
+    QVERIFY(writeBytes(program + u"/Tbl/DBPhonet.csv"_s, "dist-table"));
+    QVERIFY(writeBytes(program + u"/Tbl/sub/inner.csv"_s, "nested"));
+    QVERIFY(writeBytes(program + u"/bookA/sample.utx"_s, "dist-book"));
+    QVERIFY(writeBytes(program + u"/bookG/dict.utx"_s, "dist-dict"));
 }
 
 } // namespace
@@ -92,7 +79,7 @@ void TestDataFolders::createsFoldersWithParents() {
 void TestDataFolders::unwritableFolderWarns() {
     TestHome home;
     // A plain file where the documents folder should be: the three document folders cannot be made.
-    writeFile(home.platform.documentsFolderPath, "not a folder");
+    QVERIFY(writeBytes(home.platform.documentsFolderPath, "not a folder"));
     home.initFolders();
     QStringList texts;
     for (const auto &m : home.platform.messages) {
@@ -126,14 +113,14 @@ void TestDataFolders::firstRunCopiesAndMarks() {
     TestHome home;
     makeDistribution(home);
     home.initFolders();
-    QVERIFY(StartUp(home.context));
+    QVERIFY(StartUp(home.context.settings, home.context.folders, home.platform));
     const DataFolders &f = home.context.folders;
-    QCOMPARE(readFile(f.SysFolder + u"/GroupName.txt"_s), QByteArray("dist-groups"));
-    QCOMPARE(readFile(f.UserTableFolder + u"/DBPhonet.csv"_s), QByteArray("dist-table"));
-    QCOMPARE(readFile(f.WordBookFolder + u"/sample.utx"_s), QByteArray("dist-book"));
-    QCOMPARE(readFile(f.DictionaryFolder + u"/dict.utx"_s), QByteArray("dist-dict"));
+    QCOMPARE(readBytes(f.SysFolder + u"/GroupName.txt"_s), QByteArray("dist-groups"));
+    QCOMPARE(readBytes(f.UserTableFolder + u"/DBPhonet.csv"_s), QByteArray("dist-table"));
+    QCOMPARE(readBytes(f.WordBookFolder + u"/sample.utx"_s), QByteArray("dist-book"));
+    QCOMPARE(readBytes(f.DictionaryFolder + u"/dict.utx"_s), QByteArray("dist-dict"));
     QVERIFY(!QFileInfo::exists(f.UserTableFolder + u"/sub"_s));
-    QCOMPARE(readFile(f.SysFolder + u"/Zuzi350.txt"_s), QByteArray("RO-RE1\r\n"));
+    QCOMPARE(readBytes(f.SysFolder + u"/Zuzi350.txt"_s), QByteArray("RO-RE1\r\n"));
     QCOMPARE(QDir(f.SysFolder).entryList({u"Zuzi*.txt"_s}), QStringList{u"Zuzi350.txt"_s});
 }
 
@@ -141,11 +128,11 @@ void TestDataFolders::secondStartCopiesNothing() {
     TestHome home;
     makeDistribution(home);
     home.initFolders();
-    QVERIFY(StartUp(home.context));
+    QVERIFY(StartUp(home.context.settings, home.context.folders, home.platform));
     const QString book = home.context.folders.WordBookFolder + u"/sample.utx"_s;
-    writeFile(book, "edited by the user");
-    QVERIFY(!StartUp(home.context));
-    QCOMPARE(readFile(book), QByteArray("edited by the user"));
+    QVERIFY(writeBytes(book, "edited by the user"));
+    QVERIFY(!StartUp(home.context.settings, home.context.folders, home.platform));
+    QCOMPARE(readBytes(book), QByteArray("edited by the user"));
 }
 
 void TestDataFolders::overwriteRules_data() {
@@ -172,15 +159,15 @@ void TestDataFolders::overwriteRules() {
     makeDistribution(home);
     home.initFolders();
     const DataFolders &f = home.context.folders;
-    writeFile(f.SysFolder + u"/GroupName.txt"_s, "user");
-    writeFile(f.UserTableFolder + u"/DBPhonet.csv"_s, "user");
-    writeFile(f.WordBookFolder + u"/sample.utx"_s, "user");
+    QVERIFY(writeBytes(f.SysFolder + u"/GroupName.txt"_s, "user"));
+    QVERIFY(writeBytes(f.UserTableFolder + u"/DBPhonet.csv"_s, "user"));
+    QVERIFY(writeBytes(f.WordBookFolder + u"/sample.utx"_s, "user"));
     if (!settingsFile.isEmpty())
-        writeFile(f.SysFolder + u"/Varnix_A.rng"_s, settingsFile);
-    QVERIFY(StartUp(home.context));
-    QCOMPARE(readFile(f.SysFolder + u"/GroupName.txt"_s), sysAfter);
-    QCOMPARE(readFile(f.UserTableFolder + u"/DBPhonet.csv"_s), tableAfter);
-    QCOMPARE(readFile(f.WordBookFolder + u"/sample.utx"_s), bookAfter);
+        QVERIFY(writeBytes(f.SysFolder + u"/Varnix_A.rng"_s, settingsFile));
+    QVERIFY(StartUp(home.context.settings, home.context.folders, home.platform));
+    QCOMPARE(readBytes(f.SysFolder + u"/GroupName.txt"_s), sysAfter);
+    QCOMPARE(readBytes(f.UserTableFolder + u"/DBPhonet.csv"_s), tableAfter);
+    QCOMPARE(readBytes(f.WordBookFolder + u"/sample.utx"_s), bookAfter);
     const bool samples = settingsFile.isEmpty() || !settingsFile.contains("NoSample");
     QCOMPARE(QFileInfo::exists(f.DictionaryFolder + u"/dict.utx"_s), samples);
 }
@@ -189,10 +176,10 @@ void TestDataFolders::staleMarkersRemoved() {
     TestHome home;
     home.initFolders();
     const DataFolders &f = home.context.folders;
-    writeFile(f.SysFolder + u"/Zuzi330.txt"_s, "RO-RE1");
-    writeFile(f.SysFolder + u"/Varnix.rng"_s, "old settings");
-    writeFile(f.SysFolder + u"/FolList.txt"_s, "keep me");
-    QVERIFY(StartUp(home.context));
+    QVERIFY(writeBytes(f.SysFolder + u"/Zuzi330.txt"_s, "RO-RE1"));
+    QVERIFY(writeBytes(f.SysFolder + u"/Varnix.rng"_s, "old settings"));
+    QVERIFY(writeBytes(f.SysFolder + u"/FolList.txt"_s, "keep me"));
+    QVERIFY(StartUp(home.context.settings, home.context.folders, home.platform));
     QVERIFY(!QFileInfo::exists(f.SysFolder + u"/Zuzi330.txt"_s));
     QVERIFY(!QFileInfo::exists(f.SysFolder + u"/Varnix.rng"_s));
     QVERIFY(QFileInfo::exists(f.SysFolder + u"/FolList.txt"_s));
@@ -202,7 +189,7 @@ void TestDataFolders::staleMarkersRemoved() {
 void TestDataFolders::missingDistributionStillMarks() {
     TestHome home;
     home.initFolders();
-    QVERIFY(StartUp(home.context));
+    QVERIFY(StartUp(home.context.settings, home.context.folders, home.platform));
     QVERIFY(QFileInfo::exists(home.context.folders.SysFolder + u"/Zuzi350.txt"_s));
     QVERIFY(home.platform.messages.isEmpty());
 }
@@ -211,15 +198,15 @@ void TestDataFolders::copyFolderFiles() {
     TestHome home;
     const QString src = home.path(u"src"_s);
     const QString dst = home.path(u"dst"_s);
-    writeFile(src + u"/a.txt"_s, "new a");
-    writeFile(src + u"/b.txt"_s, "new b");
-    writeFile(src + u"/dir/c.txt"_s, "nested");
-    writeFile(dst + u"/a.txt"_s, "old a");
+    QVERIFY(writeBytes(src + u"/a.txt"_s, "new a"));
+    QVERIFY(writeBytes(src + u"/b.txt"_s, "new b"));
+    QVERIFY(writeBytes(src + u"/dir/c.txt"_s, "nested"));
+    QVERIFY(writeBytes(dst + u"/a.txt"_s, "old a"));
     QCOMPARE(CopyFolderFiles(src, dst, true), 2);
-    QCOMPARE(readFile(dst + u"/a.txt"_s), QByteArray("old a"));
-    QCOMPARE(readFile(dst + u"/b.txt"_s), QByteArray("new b"));
+    QCOMPARE(readBytes(dst + u"/a.txt"_s), QByteArray("old a"));
+    QCOMPARE(readBytes(dst + u"/b.txt"_s), QByteArray("new b"));
     QCOMPARE(CopyFolderFiles(src, dst, false), 2);
-    QCOMPARE(readFile(dst + u"/a.txt"_s), QByteArray("new a"));
+    QCOMPARE(readBytes(dst + u"/a.txt"_s), QByteArray("new a"));
     QVERIFY(!QFileInfo::exists(dst + u"/dir"_s));
     QCOMPARE(CopyFolderFiles(home.path(u"missing"_s), dst, false), 0);
     QCOMPARE(CopyFolderFiles(src, home.path(u"missing"_s), false), 0);

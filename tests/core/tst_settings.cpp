@@ -35,9 +35,9 @@ void TestSettings::defaults() {
     FakePlatform platform;
     platform.layout = u"00000411"_s;
     Settings s;
-    s.TransMode = 5;
+    s.TransMode = TransferMode::HangulText;
     SetDefaults(s, platform);
-    QCOMPARE(s.TransMode, 1);
+    QCOMPARE(s.TransMode, TransferMode::HangulRich1);
     QCOMPARE(s.MainLeft, -100);
     QCOMPARE(s.UnderHeight, 296);
     QCOMPARE(s.UsrMainFont, u"GulimChe"_s);
@@ -189,7 +189,7 @@ void TestSettings::roundTrip() {
     s.MainTop = 20;
     s.MainRight = 910;
     s.MainBottom = 720;
-    s.TransMode = 13;
+    s.TransMode = TransferMode::PhoneticDecimal;
     s.UsrMainFont = u"NanumGothic"_s;
     s.LastWB = u"あいさつ.utx"_s;
     s.SndColor = 0x123456;
@@ -272,12 +272,12 @@ void TestSettings::resetPath() {
     // After a reset the file is gone, and the next start has every default even though the run ended normally.
     TestHome home;
     home.initFolders();
-    StartUp(home.context);
-    home.context.settings.TransMode = 4;
+    StartUp(home.context.settings, home.context.folders, home.platform);
+    home.context.settings.TransMode = TransferMode::HangulDecimal;
     QVERIFY(SaveSettings(home.context.settings, home.context.folders));
     QFile::remove(home.context.folders.SysFolder + u"/Varnix_A.rng"_s);
-    StartUp(home.context);
-    QCOMPARE(home.context.settings.TransMode, 1);
+    StartUp(home.context.settings, home.context.folders, home.platform);
+    QCOMPARE(home.context.settings.TransMode, TransferMode::HangulRich1);
 }
 
 void TestSettings::failedWriteIsReported() {

@@ -1,8 +1,8 @@
 // The word book management dialogs on the offscreen platform: what each enables when, and what its buttons do;
 // a new book made through the dialog is listed in its group by the real word book menu and opened.
 
+#include "tests/gui/PaneFixture.h"
 #include "tests/wordbook/FakeBookMenu.h"
-#include "tests/wordbook/PaneFixture.h"
 #include "wordbook/GroupNames.h"
 #include "wordbook/widgets/UChPropFrm.h"
 #include "wordbook/widgets/UDelWBFrm.h"
@@ -23,25 +23,6 @@ using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The word book menu's commands as the menu controller will give them, here over the pane's controller.
-class ControllerMenu : public BookMenuCommands {
-public:
-    explicit ControllerMenu(PaneFixture &f) : f_(f) {}
-    void RebuildBookMenu() override { f_.controller().RebuildBookMenu(); }
-    void SortMenuByGroup() override { f_.controller().SortMenuByGroup(); }
-    bool SelectBookByFileName(const QString &fileName) override {
-        const bool opened = f_.controller().SelectBookByFileName(fileName);
-        f_.pane->DoorTimer->stop();
-        return opened;
-    }
-    bool OpenWordBook(const QString &fileName) override { return f_.controller().OpenWordBook(fileName); }
-    void CloseWordBook() override { f_.controller().CloseWordBook(); }
-    const WordBook &OpenBook() const override { return f_.ctx().wordbook.OpenBook; }
-
-private:
-    PaneFixture &f_;
-};
 
 struct Dialogs {
     TestHome home;
@@ -195,8 +176,7 @@ void TestBookDialogs::newBookIsListedInItsGroupAndOpened() {
     QVERIFY(writeBook(f.books(), u"a.utx"_s, u"a"_s, u"その他"_s, {}));
     QVERIFY(writeBook(f.books(), u"c.utx"_s, u"c"_s, u"あいさつ"_s, {}));
     f.build();
-    ControllerMenu menu(f);
-    TNewWBFrm dialog(f.platform(), f.ctx().settings, f.ctx().folders, menu, f.pane.get());
+    TNewWBFrm dialog(f.platform(), f.ctx().settings, f.ctx().folders, f.menu(), f.pane.get());
     dialog.Edit1->setText(u"b"_s);
     dialog.ComboBox1->setCurrentIndex(int(items(dialog.ComboBox1).indexOf(u"その他"_s)));
     f.platform().saveFileAnswers = {f.books() + u"/b.utx"_s};
@@ -207,7 +187,7 @@ void TestBookDialogs::newBookIsListedInItsGroupAndOpened() {
     QCOMPARE(f.menuColumn(3), (QStringList{u"0"_s, u"0"_s, u"0"_s}));
     QCOMPARE(f.ctx().wordbook.OpenBook.fileName, u"b.utx"_s);
     QCOMPARE(f.pane->ListView2->selectionModel()->selectedRows().value(0).row(), 2);
-    QVERIFY(f.controller().actionStates().ChWBProp);
+    QVERIFY(f.openBook().actionStates().ChWBProp);
 }
 
 void TestBookDialogs::properties() {

@@ -30,13 +30,13 @@ namespace {
 
 struct Home : TableHome {
     Home() {
-        WriteBytes(path(u"DBTest.csv"_s), "\"発音記号\",\"Segoe UI\"\r\nGroup,0,\"Aのグループ\"\r\n"
-                                          "0,\"0250\",\"turned a\",\"\",\"0\",\"\"\r\n"
-                                          "0,\"0251\",\"alpha\",\"\",\"0\",\"\"\r\n"
-                                          "0,\"0252\",\"turned alpha\",\"\",\"0\",\"\"\r\n");
-        WriteBytes(path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Upper\r\n"
-                                            "\"A\",0250,0251,,,,,,,\r\n"
-                                            "\"&\",0252,,,,,,,,\r\n");
+        QVERIFY(writeBytes(path(u"DBTest.csv"_s), "\"発音記号\",\"Segoe UI\"\r\nGroup,0,\"Aのグループ\"\r\n"
+                                                  "0,\"0250\",\"turned a\",\"\",\"0\",\"\"\r\n"
+                                                  "0,\"0251\",\"alpha\",\"\",\"0\",\"\"\r\n"
+                                                  "0,\"0252\",\"turned alpha\",\"\",\"0\",\"\"\r\n"));
+        QVERIFY(writeBytes(path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Upper\r\n"
+                                                    "\"A\",0250,0251,,,,,,,\r\n"
+                                                    "\"&\",0252,,,,,,,,\r\n"));
     }
 };
 

@@ -29,24 +29,24 @@ struct Tool {
         start = home.platform.documentsFolderPath + u"/Quillmoor"_s;
         QDir().mkpath(start);
         const char *sjis = "CP932";
-        writeBytes(start + u"/単語(上).kwd"_s, sourceFile({{sjis, u"基本"_s},
-                                                           {sjis, u"2"_s},
-                                                           {sjis, u"こんにちは"_s},
-                                                           {sjis, u"アンニョンハセヨ"_s},
-                                                           {sjis, QString()},
-                                                           {"CP949", u"안녕하세요"_s},
-                                                           {sjis, u"ありがとう"_s},
-                                                           {sjis, u"カムサハムニダ"_s},
-                                                           {sjis, u"\"丁寧\""_s},
-                                                           {"CP949", u"감사합니다"_s}}));
-        writeBytes(start + u"/旅行.kwd"_s, sourceFile({{sjis, u"旅行"_s},
-                                                       {sjis, u"1"_s},
-                                                       {sjis, u"駅"_s},
-                                                       {sjis, u"ヨク"_s},
-                                                       {sjis, QString()},
-                                                       {"CP949", u"역"_s}}));
-        writeBytes(start + u"/c.tud"_s, utf16le(JoinLines({u"t"_s, u"0"_s, QString()})));
-        writeBytes(start + u"/note.txt"_s, "x");
+        QVERIFY(writeBytes(start + u"/単語(上).kwd"_s, sourceFile({{sjis, u"基本"_s},
+                                                                   {sjis, u"2"_s},
+                                                                   {sjis, u"こんにちは"_s},
+                                                                   {sjis, u"アンニョンハセヨ"_s},
+                                                                   {sjis, QString()},
+                                                                   {"CP949", u"안녕하세요"_s},
+                                                                   {sjis, u"ありがとう"_s},
+                                                                   {sjis, u"カムサハムニダ"_s},
+                                                                   {sjis, u"\"丁寧\""_s},
+                                                                   {"CP949", u"감사합니다"_s}})));
+        QVERIFY(writeBytes(start + u"/旅行.kwd"_s, sourceFile({{sjis, u"旅行"_s},
+                                                               {sjis, u"1"_s},
+                                                               {sjis, u"駅"_s},
+                                                               {sjis, u"ヨク"_s},
+                                                               {sjis, QString()},
+                                                               {"CP949", u"역"_s}})));
+        QVERIFY(writeBytes(start + u"/c.tud"_s, utf16le(JoinLines({u"t"_s, u"0"_s, QString()}))));
+        QVERIFY(writeBytes(start + u"/note.txt"_s, "x"));
         QDir().mkpath(start + u"/sub.kwd"_s);
     }
     FakePlatform &platform() { return home.platform; }
@@ -113,7 +113,7 @@ void TestConvWBFrm::browsing() {
     TConvWBFrm tool(t.platform(), t.home.context.settings, t.folders(), nullptr);
     const QString other = t.home.path(u"other"_s);
     QDir().mkpath(other);
-    writeBytes(other + u"/z.kwd"_s, "z\r\n0\r\n");
+    QVERIFY(writeBytes(other + u"/z.kwd"_s, "z\r\n0\r\n"));
     t.platform().folderAnswers = {other, QString(), u"/tmp/out"_s};
     tool.RefBtn1->click();
     QCOMPARE(tool.Edit1->text(), other);

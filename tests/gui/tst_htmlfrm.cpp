@@ -27,9 +27,9 @@ namespace {
 
 struct Home : TableHome {
     Home() {
-        WriteBytes(path(u"CandAll.csv"_s), "\"DBPhonet.csv\",Alphabet_Upper\r\n\"<\",0250,,,,,,,,\r\n");
-        WriteBytes(path(u"CandThai.csv"_s), "\"DBThai.csv\",Alphabet_Lower\r\n\"k\",0E01,,,,,,,,\r\n");
-        WriteBytes(path(u"DBPhonet.csv"_s), "\"発音記号\",\"Segoe UI\"\r\n");
+        QVERIFY(writeBytes(path(u"CandAll.csv"_s), "\"DBPhonet.csv\",Alphabet_Upper\r\n\"<\",0250,,,,,,,,\r\n"));
+        QVERIFY(writeBytes(path(u"CandThai.csv"_s), "\"DBThai.csv\",Alphabet_Lower\r\n\"k\",0E01,,,,,,,,\r\n"));
+        QVERIFY(writeBytes(path(u"DBPhonet.csv"_s), "\"発音記号\",\"Segoe UI\"\r\n"));
         platform.fonts = {u"GulimChe"_s, u"Segoe UI"_s, u"Noto Sans CJK JP"_s};
     }
 };
@@ -106,7 +106,7 @@ void TestHTMLFrm::makeSaveShow() {
     f.Memo1->appendPlainText(u"<!-- 한 -->"_s);
     QTest::mouseClick(f.HMSave, Qt::LeftButton);
     QCOMPARE(h.platform.messages.last().text, u"ファイル \"CandAll.html\" を保存しました。"_s);
-    const QByteArray bytes = FileBytes(h.path(u"CandAll.html"_s));
+    const QByteArray bytes = readBytes(h.path(u"CandAll.html"_s));
     QVERIFY(bytes.startsWith("<!DOCTYPE HTML PUBLIC"));
     QVERIFY(bytes.endsWith("<!-- &#xD55C; -->\r\n"));
     QVERIFY(bytes.contains(CodePage::encode(932, u"<title>記号 &lt;一覧&gt;</title>\r\n"_s).value()));

@@ -5,6 +5,8 @@
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "tests/support/TestFolders.h"
+#include "ui/Application.h"
+#include "ui/Commands.h"
 #include "ui/MainFrm.h"
 #include "wordbook/widgets/UWordBookPane.h"
 
@@ -26,29 +28,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A shown main window over a temporary home.
+// The program over a temporary home, started as main starts it, with its main window shown.
 struct Window {
     TestHome home;
-    std::unique_ptr<TMainFrm> frm;
+    std::unique_ptr<Application> app;
+    TMainFrm *frm = nullptr;
 
     explicit Window(const QByteArray &settingsFile = {}) {
-        home.initFolders();
+        app = std::make_unique<Application>(home.platform);
         if (!settingsFile.isEmpty()) {
-            QFile file(home.context.folders.SysFolder + u"/Varnix_A.rng"_s);
+            QFile file(ctx().folders.SysFolder + u"/Varnix_A.rng"_s);
             if (file.open(QIODevice::WriteOnly))
                 file.write(settingsFile);
         }
-        frm = std::make_unique<TMainFrm>(home.context);
+        (void)app->StartUp(); // whether it was the first run does not matter here
+        frm = &app->CreateMainWindow();
         frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        QApplication::setActiveWindow(frm.get());
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        QApplication::setActiveWindow(frm);
     }
-    Settings &settings() { return home.context.settings; }
+    AppContext &ctx() { return app->context(); }
+    Settings &settings() { return ctx().settings; }
     ClipboardContent &clipboard() { return home.platform.clipboardContent; }
     QPlainTextEdit *memo() { return frm->memo1(); }
     QLineEdit *edit() { return frm->edit1(); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : frm.get();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : frm;
         QTest::keyClick(target, k, m);
     }
 };
@@ -165,7 +170,7 @@ void TestMainWindow::transferSelectionOnly() {
     cursor.setPosition(1);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     w.memo()->setTextCursor(cursor);
-    w.frm->SetTransferMode(5);
+    w.frm->SetTransferMode(TransferMode::HangulText);
     w.key(Qt::Key_F9);
     QCOMPARE(w.clipboard().text, u"나다"_s);
     // The user's selection stays as it was.
@@ -174,7 +179,7 @@ void TestMainWindow::transferSelectionOnly() {
 
     // Two lines go over with CR LF between them.
     w.memo()->setPlainText(u"가\n나"_s);
-    w.frm->SetTransferMode(3);
+    w.frm->SetTransferMode(TransferMode::HangulHex);
     w.key(Qt::Key_F9);
     QCOMPARE(w.clipboard().text, u"&#xAC00;&#x000D;&#x000A;&#xB098;"_s);
     // Every character goes over as it stands, a no-break space too, with or without a selection.
@@ -197,7 +202,7 @@ void TestMainWindow::transferWritesWorkRtf() {
     Window w("TransMode,2\r\n");
     w.memo()->setPlainText(u"가나"_s);
     w.key(Qt::Key_F9);
-    QFile file(w.home.context.folders.SysFolder + u"/Work.rtf"_s);
+    QFile file(w.ctx().folders.SysFolder + u"/Work.rtf"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(file.readAll()), BuildRtf(129, 18, u"GulimChe"_s, u"가나"_s));
     QCOMPARE(w.clipboard().formats[0].second, BuildRtf(129, 18, u"GulimChe"_s, u"가나"_s).toLatin1());
@@ -223,7 +228,7 @@ void TestMainWindow::transferMenuChecksCurrentMode() {
     }
     QCOMPARE(checked, 1);
     // A mode outside the table leaves every item unchecked.
-    w.settings().TransMode = 7;
+    w.settings().TransMode = TransferMode(7);
     Q_EMIT w.frm->transferMenu()->aboutToShow();
     for (QAction *a : w.frm->transferMenu()->actions())
         QVERIFY(!a->isChecked());
@@ -235,10 +240,10 @@ void TestMainWindow::autoTransSwitchesLabel() {
     Window w("AutoTransFlg,1\r\nTransMode,4\r\n");
     QTest::mouseClick(w.edit(), Qt::LeftButton);
     QCOMPARE(w.frm->edit2()->text(), u"発音記号 ﾘｯﾁ"_s);
-    QCOMPARE(w.settings().TransMode, 11);
+    QCOMPARE(w.settings().TransMode, TransferMode::PhoneticRich);
     QTest::mouseClick(w.memo()->viewport(), Qt::LeftButton);
     QCOMPARE(w.frm->edit2()->text(), u"韓国語 ﾘｯﾁ1"_s);
-    QCOMPARE(w.settings().TransMode, 1);
+    QCOMPARE(w.settings().TransMode, TransferMode::HangulRich1);
 }
 
 void TestMainWindow::functionKeys() {
@@ -305,7 +310,7 @@ void TestMainWindow::fontBoxSetsHangulFont() {
     for (int i = 0; i < box->count(); ++i)
         items.append(box->itemText(i));
     QCOMPARE(items, (QStringList{u"GulimChe"_s, u"NanumGothic"_s}));
-    QSignalSpy changed(w.frm.get(), &TMainFrm::hangulFontChanged);
+    QSignalSpy changed(w.frm, &TMainFrm::hangulFontChanged);
     box->setCurrentIndex(1);
     QCOMPARE(w.settings().UsrMainFont, u"NanumGothic"_s);
     QCOMPARE(w.memo()->font().family(), u"NanumGothic"_s);
@@ -328,24 +333,24 @@ void TestMainWindow::inputModeBoxAndTabs() {
     // Choosing 英数 leaves the tab that was showing.
     modes->setCurrentIndex(2);
     Q_EMIT modes->activated(2);
-    QCOMPARE(w.settings().InputMode, 3);
+    QCOMPARE(w.settings().InputMode, InputMode::Alphanumeric);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(w.home.platform.imeModes.value(w.memo()), ImeMode::Disabled);
     // Mode 2 shows the two-set tab and asks for half-width Hangul.
     modes->setCurrentIndex(1);
     Q_EMIT modes->activated(1);
-    QCOMPARE(w.settings().InputMode, 2);
+    QCOMPARE(w.settings().InputMode, InputMode::TwoSet);
     QCOMPARE(tabs->currentIndex(), 1);
     QCOMPARE(w.home.platform.imeModes.value(w.memo()), ImeMode::HangulHalfWidth);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.memo()));
     // Choosing tab 0 by hand selects ソレル方式 and applies it.
     tabs->setCurrentIndex(0);
     QCOMPARE(modes->currentIndex(), 0);
-    QCOMPARE(w.settings().InputMode, 1);
+    QCOMPARE(w.settings().InputMode, InputMode::Sorel);
     // Tab 2 focuses the phonetic area.
     tabs->setCurrentIndex(2);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.edit()));
-    QCOMPARE(w.settings().InputMode, 1);
+    QCOMPARE(w.settings().InputMode, InputMode::Sorel);
 
     // Started in mode 2: the two-set tab shows.
     Window two("InputMode,2\r\n");
@@ -409,7 +414,7 @@ void TestMainWindow::panel13PictureFollowsHeight() {
 void TestMainWindow::closeStoresPanes() {
     Window w;
     w.frm->close();
-    QFile file(w.home.context.folders.SysFolder + u"/Varnix_A.rng"_s);
+    QFile file(w.ctx().folders.SysFolder + u"/Varnix_A.rng"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     QVERIFY(saved.contains("UnderHeight,296\r\n"));
@@ -603,8 +608,9 @@ void TestMainWindow::phoneticAreaWithRealTables() {
     for (const char *name : {"DBPhonet.csv", "CandPhonetKo.csv"})
         QVERIFY(QFile::copy(QStringLiteral(VARNIX_DIST_DIR "/Tbl/") + QLatin1String(name),
                             tbl + u'/' + QLatin1String(name)));
-    home.initFolders();
-    TMainFrm frm(home.context);
+    Application app(home.platform);
+    (void)app.StartUp(); // the first run copies the tables and books put there above
+    TMainFrm &frm = app.CreateMainWindow();
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     QApplication::setActiveWindow(&frm);
@@ -620,20 +626,20 @@ void TestMainWindow::phoneticAreaWithRealTables() {
     // A key that is no trigger types as usual; the text transfers in the phonetic modes.
     QTest::keyClick(frm.edit1(), '1');
     QCOMPARE(frm.edit1()->text(), u"ɐ1"_s);
-    frm.SetTransferMode(12);
+    frm.SetTransferMode(TransferMode::PhoneticHex);
     QTest::keyClick(frm.edit1(), Qt::Key_F9);
     QCOMPARE(home.platform.clipboardContent.text, u"&#x0250;&#x0031;"_s);
     // The phonetic font items of the area's context menu.
     home.platform.fontAnswers.push_back(FontSpec{u"Charis SIL"_s, 24, 0});
     frm.action(u"N45"_s)->trigger();
-    QCOMPARE(home.context.settings.UsrSubFont, u"Charis SIL"_s);
-    QCOMPARE(home.context.settings.UsrSubFontSize, 24);
+    QCOMPARE(app.context().settings.UsrSubFont, u"Charis SIL"_s);
+    QCOMPARE(app.context().settings.UsrSubFontSize, 24);
     QCOMPARE(frm.edit1()->font().family(), u"Charis SIL"_s);
     frm.action(u"N45"_s)->trigger(); // cancelled: nothing changes
-    QCOMPARE(home.context.settings.UsrSubFont, u"Charis SIL"_s);
+    QCOMPARE(app.context().settings.UsrSubFont, u"Charis SIL"_s);
     frm.action(u"N46"_s)->trigger();
-    QCOMPARE(home.context.settings.UsrSubFont, u"Segoe UI"_s);
-    QCOMPARE(home.context.settings.UsrSubFontSize, 16);
+    QCOMPARE(app.context().settings.UsrSubFont, u"Segoe UI"_s);
+    QCOMPARE(app.context().settings.UsrSubFontSize, 16);
     QCOMPARE(frm.edit1()->font().pointSize(), 16);
 }
 
@@ -643,16 +649,18 @@ void TestMainWindow::wordBookOpensAndFillsInputAreas() {
     const QString books = home.platform.programsFolderPath + u"/Quillmoor/Varnix/bookA"_s;
     QDir().mkpath(books);
     QVERIFY(QFile::copy(QStringLiteral(VARNIX_DIST_DIR "/bookA/あいさつ.utx"), books + u"/あいさつ.utx"_s));
-    home.initFolders();
-    TMainFrm frm(home.context);
+    Application app(home.platform);
+    (void)app.StartUp(); // the first run copies the tables and books put there above
+    TMainFrm &frm = app.CreateMainWindow();
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    WordBookController &books1 = frm.wordBookPane()->controller();
-    QCOMPARE(books1.menuModel().rowCount(), 1);
+    BookMenuController &menu = frm.wordBookPane()->menuController();
+    OpenBookController &books1 = frm.wordBookPane()->bookController();
+    QCOMPARE(menu.menuModel().rowCount(), 1);
     QVERIFY(frm.statusPanel(1)->text().contains(u"bookA"_s));
     QVERIFY(!frm.action(u"JumpWord"_s)->isEnabled());
 
-    books1.MenuRowClicked(0); // a click on the book in the menu
+    menu.MenuRowClicked(0); // a click on the book in the menu
     QVERIFY(frm.statusPanel(0)->text().contains(u"あいさつ"_s));
     // The word commands whose windows exist follow the open book; registering waits for its dialog.
     for (const char *name : {"JumpWord", "CloseWB"})
@@ -677,7 +685,7 @@ void TestMainWindow::wordBookOpensAndFillsInputAreas() {
 
 void TestMainWindow::helpOpensTheGuide() {
     Window w;
-    const QString help = w.home.context.folders.HelpFolder;
+    const QString help = w.ctx().folders.HelpFolder;
     // Without any help file nothing happens.
     w.frm->action(u"HelpContents"_s)->trigger();
     QVERIFY(w.home.platform.openedPaths.isEmpty());

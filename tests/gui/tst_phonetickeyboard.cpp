@@ -2,11 +2,11 @@
 // does, the two check boxes switch their settings, "一覧" opens the candidate file's HTML page, and the buttons
 // sit where the layout puts them.
 
-#include "core/AppContext.h"
 #include "phonetic/PhoneticKeyboard.h"
 #include "phonetic/widgets/PhoneticFields.h"
 #include "phonetic/widgets/UCandFrm.h"
 #include "phonetic/widgets/UPhoneticKeyboard.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolders.h"
 
 #include <QCheckBox>
@@ -21,12 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 struct Harness {
     TestHome home;
     QWidget window;
@@ -38,7 +32,7 @@ struct Harness {
         AppContext &ctx = home.context;
         ctx.folders.ActiveTableFolder = ctx.folders.UserTableFolder;
         if (!candidates.isEmpty())
-            writeFile(ctx.folders.ActiveTableFolder + u"/CandTest.csv"_s, candidates);
+            QVERIFY(writeBytes(ctx.folders.ActiveTableFolder + u"/CandTest.csv"_s, candidates));
         ctx.settings.PhCandFile = u"CandTest.csv"_s;
         ctx.phonetic.LoadPhoneticTables(ctx.folders.ActiveTableFolder);
         ctx.phonetic.setPopupView(&view);
@@ -98,7 +92,7 @@ void TestPhoneticKeyboard::enabledKeys() {
     QFETCH(QString, label);
     QFETCH(bool, enabled);
     Harness h(kUpper);
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     QPushButton *b = button(kb, label);
     QVERIFY(b);
     QCOMPARE(b->isEnabled(), enabled);
@@ -123,7 +117,7 @@ void TestPhoneticKeyboard::clickActsLikeTyping() {
     QFETCH(QString, label);
     QFETCH(QChar, typed);
     Harness h(kUpper);
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     kb.show();
 
     // Typed in the phonetic area…
@@ -146,7 +140,7 @@ void TestPhoneticKeyboard::clickActsLikeTyping() {
 void TestPhoneticKeyboard::lowerModeDisablesLetterButtons() {
     // The letter buttons send upper-case letters, which a lower-case file does not list.
     Harness h("\"DBPhonet.csv\",Alphabet_Lower\r\n\"q\",0071,,,,,,,,\r\n\";\",02D0,,,,,,,,\r\n");
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     QVERIFY(!button(kb, u"Q"_s)->isEnabled());
     QVERIFY(button(kb, u";"_s)->isEnabled());
     h.home.context.settings.PhOneInpFlg = true;
@@ -157,7 +151,7 @@ void TestPhoneticKeyboard::lowerModeDisablesLetterButtons() {
 
 void TestPhoneticKeyboard::emptyTableDisablesEverything() {
     Harness h{QByteArray()}; // no candidate file
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     for (int key = 0; key < PhoneticKeyColumns; ++key) {
         QVERIFY(!kb.UpperKeys[size_t(key)]->isEnabled());
         if (kb.LowerKeys[size_t(key)])
@@ -173,7 +167,7 @@ void TestPhoneticKeyboard::checkBoxes() {
     Settings &s = h.home.context.settings;
     s.PhOneInpFlg = true;
     s.PhTriRevFlg = false;
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     QCOMPARE(kb.OneInpCheck->text(), u"直"_s);
     QCOMPARE(kb.TriRevCheck->text(), u"復"_s);
     QVERIFY(kb.OneInpCheck->isChecked());
@@ -193,7 +187,7 @@ void TestPhoneticKeyboard::checkBoxes() {
 
 void TestPhoneticKeyboard::listButton() {
     Harness h(kUpper);
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     kb.show();
     QCOMPARE(kb.ListButton->text(), u"一覧"_s);
     QTest::mouseClick(kb.ListButton, Qt::LeftButton); // no page yet: nothing, no message
@@ -201,7 +195,7 @@ void TestPhoneticKeyboard::listButton() {
     QVERIFY(h.home.platform.messages.isEmpty());
 
     const QString page = h.home.context.folders.ActiveTableFolder + u"/CandTest.html"_s;
-    writeFile(page, "<html></html>");
+    QVERIFY(writeBytes(page, "<html></html>"));
     QTest::mouseClick(kb.ListButton, Qt::LeftButton);
     QCOMPARE(h.home.platform.openedPaths, QStringList{page});
 }
@@ -209,7 +203,7 @@ void TestPhoneticKeyboard::listButton() {
 void TestPhoneticKeyboard::geometryAndLook() {
     Harness h(kUpper);
     h.home.context.settings.IpaBg = 0xFFBF00; // #00BFFF
-    TPhoneticKeyboard kb(h.home.context);
+    TPhoneticKeyboard kb(h.home.context.phonetic, h.home.context.folders);
     kb.resize(390, 300);
     kb.show();
     const PhoneticKeyboardGeometry g = LayOutPhoneticKeyboard(390, 300);

@@ -2,9 +2,9 @@
 // arrows, Enter and clicks insert, Esc and Backspace insert nothing, it sits above the caret and keeps off the
 // right screen edge, and it paints its cells as the user sees them.
 
-#include "core/AppContext.h"
 #include "phonetic/widgets/PhoneticFields.h"
 #include "phonetic/widgets/UCandFrm.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestFolders.h"
 
 #include <QApplication>
@@ -23,12 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A window with a phonetic area wired to the engine as target 1, and the popup view installed.
 struct Harness {
     TestHome home;
@@ -41,13 +35,14 @@ struct Harness {
         AppContext &ctx = home.context;
         ctx.folders.ActiveTableFolder = ctx.folders.UserTableFolder;
         const QString folder = ctx.folders.ActiveTableFolder;
-        writeFile(folder + u"/CandTest.csv"_s, "\"DBTest.csv\",Alphabet_Lower\r\n"
-                                               "\"o\",0254,006F,0275,,,,,,\r\n"
-                                               "\"c\",0254,,,,,,,,\r\n"
-                                               "\"0022\",02C8,02CC,,,,,,,\r\n");
-        writeFile(folder + u"/DBTest.csv"_s, u"\"発音記号\",\"Segoe UI\"\r\n"
-                                             "0,\"0254\",\"open o\",\"円唇後舌半広母音\",\"0\",\"注：口を開く\"\r\n"
-                                             "0,\"006F\",\"o\",\"円唇後舌半狭母音\",\"0\",\"\"\r\n"_s.toUtf8());
+        QVERIFY(writeBytes(folder + u"/CandTest.csv"_s, "\"DBTest.csv\",Alphabet_Lower\r\n"
+                                                        "\"o\",0254,006F,0275,,,,,,\r\n"
+                                                        "\"c\",0254,,,,,,,,\r\n"
+                                                        "\"0022\",02C8,02CC,,,,,,,\r\n"));
+        QVERIFY(writeBytes(folder + u"/DBTest.csv"_s,
+                           u"\"発音記号\",\"Segoe UI\"\r\n"
+                           "0,\"0254\",\"open o\",\"円唇後舌半広母音\",\"0\",\"注：口を開く\"\r\n"
+                           "0,\"006F\",\"o\",\"円唇後舌半狭母音\",\"0\",\"\"\r\n"_s.toUtf8()));
         ctx.settings.PhCandFile = u"CandTest.csv"_s;
         ctx.settings.PhUDBFile = u"DBTest.csv"_s;
         ctx.phonetic.LoadPhoneticTables(folder);
@@ -343,7 +338,7 @@ void TestPhoneticPopup::twoSetModeRestoresLayout() {
     QFETCH(int, inputMode);
     QFETCH(QStringList, activations);
     Harness h;
-    h.home.context.settings.InputMode = inputMode;
+    h.home.context.settings.InputMode = InputMode(inputMode);
     h.home.context.settings.StartupKeyboardLayout = u"00000411"_s;
     h.home.platform.layout = u"00000412"_s;
     QTest::keyClick(h.edit, 'o');
@@ -360,10 +355,10 @@ void TestPhoneticPopup::longNameKeepsTheCode() {
     // A long English name is shortened so that the code at the end of the line stays inside the popup.
     Harness h;
     AppContext &ctx = h.home.context;
-    writeFile(ctx.folders.ActiveTableFolder + u"/DBTest.csv"_s,
-              u"\"発音記号\",\"Segoe UI\"\r\n"
-              "0,\"0254\",\"latin small letter open o with a very long description that never ends\","
-              "\"円唇後舌半広母音\",\"0\",\"\"\r\n"_s.toUtf8());
+    QVERIFY(writeBytes(ctx.folders.ActiveTableFolder + u"/DBTest.csv"_s,
+                       u"\"発音記号\",\"Segoe UI\"\r\n"
+                       "0,\"0254\",\"latin small letter open o with a very long description that never ends\","
+                       "\"円唇後舌半広母音\",\"0\",\"\"\r\n"_s.toUtf8()));
     ctx.phonetic.LoadPhoneticTables(ctx.folders.ActiveTableFolder);
     QTest::keyClick(h.edit, 'o');
     QVERIFY(h.popup());

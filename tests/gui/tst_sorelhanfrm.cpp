@@ -99,7 +99,7 @@ void TestSorelHanFrm::opensByItsDialog() {
     HostDialog host_(name, QRect(400, 150, 640, 420));
     host_.show();
     PaletteHostScope scope(home.context.sorel, host, &host_.paletteField);
-    THanFrm *window = OpenPaletteWindow(home.context, &host_.dialog);
+    THanFrm *window = OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &host_.dialog);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), u"HanFrm"_s);
@@ -118,8 +118,8 @@ void TestSorelHanFrm::oneWindowAtATime() {
     HostDialog search(u"SearchFrm"_s, QRect(300, 100, 700, 500));
     search.show();
     PaletteHostScope scope(home.context.sorel, SearchHost, &search.paletteField);
-    THanFrm *first = OpenPaletteWindow(home.context, &search.dialog);
-    THanFrm *second = OpenPaletteWindow(home.context, &search.dialog);
+    THanFrm *first = OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &search.dialog);
+    THanFrm *second = OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &search.dialog);
     QCOMPARE(second, first);
     QCOMPARE(paletteWindowCount(), 1);
     QCOMPARE(FindPaletteWindow(), first);
@@ -135,7 +135,7 @@ void TestSorelHanFrm::worksBesideModalDialog() {
     reg.dialog.setWindowModality(Qt::ApplicationModal);
     reg.show();
     PaletteHostScope scope(home.context.sorel, RegisterHost, &reg.paletteField);
-    THanFrm *window = OpenPaletteWindow(home.context, &reg.dialog);
+    THanFrm *window = OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &reg.dialog);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     TSorel &p = *window->Sorel1;
     clickThroughWindow(p.InitialButton[0]);
@@ -153,7 +153,7 @@ void TestSorelHanFrm::boxesFocusTheHostField() {
     edit.dialog.layout()->addWidget(other);
     edit.show();
     PaletteHostScope scope(home.context.sorel, EditHost, &edit.paletteField);
-    THanFrm *window = OpenPaletteWindow(home.context, &edit.dialog);
+    THanFrm *window = OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &edit.dialog);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     edit.dialog.activateWindow();
     other->setFocus();
@@ -175,7 +175,7 @@ void TestSorelHanFrm::closingForgetsThePalette() {
         HostDialog search(u"SearchFrm"_s, QRect(300, 100, 700, 500));
         search.show();
         PaletteHostScope scope(engine, SearchHost, &search.paletteField);
-        OpenPaletteWindow(home.context, &search.dialog);
+        OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &search.dialog);
         QVERIFY(engine.paletteOf(SearchHost));
         ClosePaletteWindow();
         QVERIFY(!FindPaletteWindow());
@@ -183,7 +183,7 @@ void TestSorelHanFrm::closingForgetsThePalette() {
         QCOMPARE(paletteWindowCount(), 0);
         QCOMPARE(engine.paletteOf(SearchHost), nullptr);
         // Opened again, then the dialog goes away with the window still open: the window goes with it.
-        OpenPaletteWindow(home.context, &search.dialog);
+        OpenPaletteWindow(home.context.sorel, home.context.settings, home.platform, &search.dialog);
         QCOMPARE(paletteWindowCount(), 1);
     }
     QCOMPARE(paletteWindowCount(), 0);

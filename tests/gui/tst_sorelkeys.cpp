@@ -1,11 +1,11 @@
 // Held keys and Caps Lock as the desktop platform reports them, and the ソレル key procedure running from a Hangul
 // field's key events: the digit picks depend on the key state being right when the field's handler runs.
 
-#include "core/AppContext.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "platform/linux/KeyTracker.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "ui/AppContext.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -42,7 +42,7 @@ public:
         auto *layout = new QVBoxLayout(&window);
         memo = new QPlainTextEdit;
         layout->addWidget(memo);
-        palette = new TSorel(ctx, MainHost);
+        palette = new TSorel(ctx.sorel, ctx.settings, ctx.platform, MainHost);
         layout->addWidget(palette);
         field = std::make_unique<WidgetPaletteField>(memo);
         ctx.sorel.setHostField(MainHost, field.get());
@@ -105,9 +105,8 @@ void TestSorelKeys::cleanupTestCase() {
 }
 
 void TestSorelKeys::init() {
-    QVERIFY(KeyTracker::instance());
-    KeyTracker::instance()->releaseAll();
-    KeyTracker::instance()->setFallbackLayout(KeyTracker::Layout::Japanese);
+    platform_->keyTracker().releaseAll();
+    platform_->keyTracker().setFallbackLayout(KeyTracker::Layout::Japanese);
 }
 
 void TestSorelKeys::heldWhileTheWidgetHandlesIt_data() {
@@ -138,7 +137,7 @@ void TestSorelKeys::heldWhileTheWidgetHandlesIt() {
     QFETCH(bool, usLayout);
     QFETCH(bool, digit2);
     QFETCH(bool, shift);
-    KeyTracker::instance()->setFallbackLayout(usLayout ? KeyTracker::Layout::Us : KeyTracker::Layout::Japanese);
+    platform_->keyTracker().setFallbackLayout(usLayout ? KeyTracker::Layout::Us : KeyTracker::Layout::Japanese);
     Probe probe(*platform_);
     const auto mods = Qt::KeyboardModifiers(modifiers);
     sendKey(&probe, QEvent::KeyPress, key, mods, quint32(scanCode), u"x"_s);

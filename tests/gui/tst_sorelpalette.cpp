@@ -35,7 +35,7 @@ struct Window {
         memo = new QPlainTextEdit;
         memo->setObjectName(u"Memo1"_s);
         layout->addWidget(memo);
-        palette = new TSorel(home.context, MainHost);
+        palette = new TSorel(home.context.sorel, home.context.settings, home.platform, MainHost);
         layout->addWidget(palette, 0, Qt::AlignLeft | Qt::AlignTop);
         field = std::make_unique<WidgetPaletteField>(memo);
         home.context.sorel.setHostField(MainHost, field.get());

@@ -1,11 +1,11 @@
 // The key state on a real X server: real key codes from the keyboard (through XTest), Shift with a digit picking
 // the lower row, and Caps Lock read from XKB. Runs its own Xvfb.
 
-#include "core/AppContext.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "platform/linux/KeyTracker.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "ui/AppContext.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -25,7 +25,7 @@ public:
         auto *layout = new QVBoxLayout(&window);
         memo = new QPlainTextEdit;
         layout->addWidget(memo);
-        palette = new TSorel(ctx, MainHost);
+        palette = new TSorel(ctx.sorel, ctx.settings, ctx.platform, MainHost);
         layout->addWidget(palette);
         field = std::make_unique<WidgetPaletteField>(memo);
         ctx.sorel.setHostField(MainHost, field.get());
@@ -79,7 +79,7 @@ void TestSorelX11::initTestCase() {
         QSKIP("needs xdotool");
     platform_ = std::make_unique<LinuxPlatform>();
     // What the X server's keyboard types decides the characters; the tracker must not care.
-    KeyTracker::instance()->setFallbackLayout(KeyTracker::Layout::Japanese);
+    platform_->keyTracker().setFallbackLayout(KeyTracker::Layout::Japanese);
 }
 
 void TestSorelX11::digitsPickByPhysicalKey() {

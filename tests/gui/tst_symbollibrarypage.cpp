@@ -268,7 +268,7 @@ void TestSymbolLibraryPage::codeFieldAndButton() {
     p.click(p.library->codeButton);
     QCOMPARE(p.memo->toPlainText(), u"가가"_s);
     // In two-set mode entering the field brings back the start-up layout for the hex digits.
-    p.settings.InputMode = 2;
+    p.settings.InputMode = InputMode::TwoSet;
     p.platform.layout = u"00000412"_s;
     field->setFocus();
     QCOMPARE(p.platform.layout, u"00000411"_s);

@@ -37,7 +37,7 @@ const QByteArray kDatabase = "\"発音記号\",\"Segoe UI\"\r\n"
 
 struct Home : TableHome {
     Home() {
-        WriteBytes(path(u"DBTest.csv"_s), kDatabase);
+        QVERIFY(writeBytes(path(u"DBTest.csv"_s), kDatabase));
         platform.fonts = {u"GulimChe"_s, u"Segoe UI"_s, u"Times New Roman"_s, u"@Vertical"_s};
     }
 };
@@ -269,7 +269,7 @@ void TestSymDBFrm::restartAfterWriteCloses() {
 
 void TestSymDBFrm::keyboardLayoutAroundTheWindow() {
     Home h;
-    h.settings.InputMode = 2;
+    h.settings.InputMode = InputMode::TwoSet;
     h.settings.StartupKeyboardLayout = u"00000411"_s;
     h.platform.layout = u"00000412"_s;
     TSymDBFrm f(h.platform, h.settings, h.folders);

@@ -1,7 +1,7 @@
 // The word list's dialogs (jump, move, delete, colour) and the painting of its cells.
 
 #include "platform/QtConversions.h"
-#include "tests/wordbook/PaneFixture.h"
+#include "tests/gui/PaneFixture.h"
 #include "wordbook/widgets/ListCellPaint.h"
 #include "wordbook/widgets/UColorFrm.h"
 #include "wordbook/widgets/UDelWordFrm.h"
@@ -25,13 +25,6 @@ using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<QStringList> fiveWords() {
-    QList<QStringList> words;
-    for (int i = 1; i <= 5; ++i)
-        words.append(simpleWord(u"w"_s + QString::number(i), u"意味"_s + QString::number(i)));
-    return words;
-}
 
 // A pane with "b.utx" of five words open.
 void openFive(PaneFixture &f, const QList<QStringList> &words = fiveWords()) {
@@ -67,7 +60,7 @@ private Q_SLOTS:
 void TestWordDialogs::jump() {
     PaneFixture f;
     openFive(f);
-    TJumpFrm dialog(f.ctx(), f.host, f.controller(), f.pane.get());
+    TJumpFrm dialog(f.platform(), f.ctx().settings, f.openBook(), f.pane.get());
     QCOMPARE(dialog.windowTitle(), u"ジャンプ"_s);
     QCOMPARE(dialog.size(), QSize(480, 200));
     QCOMPARE(dialog.ComboBox1->count(), 5);
@@ -89,7 +82,7 @@ void TestWordDialogs::jump() {
     QTest::keyClick(dialog.ComboBox1->lineEdit(), Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(f.pane->selectedWordRow(), 2);
-    QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
+    QCOMPARE(f.openBook().actionStates(), WordActionStates::wordClicked());
     QCOMPARE(f.platform().imeModes.value(dialog.ComboBox1->lineEdit()), ImeMode::Disabled);
 }
 
@@ -110,7 +103,7 @@ void TestWordDialogs::move() {
     PaneFixture f;
     openFive(f);
     f.pane->selectWordRow(from - 1);
-    TMoveFrm dialog(f.ctx(), f.host, f.controller(), from, f.pane.get());
+    TMoveFrm dialog(f.platform(), f.ctx().settings, f.openBook(), from, f.pane.get());
     QCOMPARE(dialog.windowTitle(), u"単語移動"_s);
     QCOMPARE(dialog.size(), QSize(480, 240));
     QCOMPARE(dialog.Edit1->text(), QString::number(from));
@@ -133,7 +126,7 @@ void TestWordDialogs::moveRefusesNumbersOutsideTheList() {
     openFive(f);
     f.pane->selectWordRow(1);
     const QByteArray before = readBytes(f.books() + u"/b.utx"_s);
-    TMoveFrm dialog(f.ctx(), f.host, f.controller(), 2, f.pane.get());
+    TMoveFrm dialog(f.platform(), f.ctx().settings, f.openBook(), 2, f.pane.get());
     for (const QString &text : {u"abc"_s, u"6"_s, u"0"_s}) {
         dialog.ComboBox1->setEditText(text);
         dialog.MoveBtnClick(); // even when forced, nothing happens
@@ -149,8 +142,9 @@ void TestWordDialogs::deleteWord() {
     openFive(f, words);
     QVERIFY(f.show());
     f.clickRow(f.pane->ListView1, 2);
-    QCOMPARE(f.controller().actionStates(), WordActionStates::wordClicked());
-    TDelWordFrm dialog(f.ctx(), f.host, f.controller(), 3, f.ctx().wordbook.OpenBook.words.at(2), f.pane.get());
+    QCOMPARE(f.openBook().actionStates(), WordActionStates::wordClicked());
+    TDelWordFrm dialog(f.platform(), f.ctx().settings, f.openBook(), 3, f.ctx().wordbook.OpenBook.words.at(2),
+                       f.pane.get());
     QCOMPARE(dialog.windowTitle(), u"単語削除"_s);
     QCOMPARE(dialog.NoEdit->text(), u"3"_s);
     QCOMPARE(dialog.ForeignEdit->text(), u"안녕"_s);
@@ -170,10 +164,10 @@ void TestWordDialogs::deleteWord() {
     // commands wait for the next click.
     QCOMPARE(f.pane->selectedWordRow(), -1);
     QVERIFY(!f.pane->ListView1->currentIndex().isValid());
-    QCOMPARE(f.controller().actionStates(), WordActionStates::bookOpened());
-    for (WordAction which : {WordAction::DeleteWord, WordAction::MoveWord, WordAction::ChColor})
-        QVERIFY(!f.pane->action(which)->isEnabled());
-    QVERIFY(!f.controller().DeleteSelectedWord());
+    QCOMPARE(f.openBook().actionStates(), WordActionStates::bookOpened());
+    for (Command which : {Command::DeleteWord, Command::MoveWord, Command::ChColor})
+        QVERIFY(!f.command(which)->isEnabled());
+    QVERIFY(!f.openBook().DeleteSelectedWord());
     QCOMPARE(f.listColumn(4).size(), 4);
 }
 
@@ -202,7 +196,7 @@ void TestWordDialogs::colour() {
     words[1] = simpleWord(u"w2"_s, u"x"_s, initial);
     openFive(f, words);
     f.pane->selectWordRow(1);
-    TColorFrm dialog(f.ctx(), f.host, f.controller(), initial, f.pane.get());
+    TColorFrm dialog(f.platform(), f.ctx().settings, f.openBook(), initial, f.pane.get());
     QCOMPARE(dialog.windowTitle(), u"文字色変更"_s);
     QCOMPARE(dialog.size(), QSize(480, 320));
     QCOMPARE(dialog.NewEdit->text(), QString());
@@ -227,7 +221,7 @@ void TestWordDialogs::colourDialogShowsTheCurrentColour() {
     PaneFixture f;
     openFive(f);
     f.pane->selectWordRow(0);
-    TColorFrm valid(f.ctx(), f.host, f.controller(), u"#FF0000"_s, f.pane.get());
+    TColorFrm valid(f.platform(), f.ctx().settings, f.openBook(), u"#FF0000"_s, f.pane.get());
     QCOMPARE(valid.CurrentEdit->text(), u"#FF0000"_s);
     QCOMPARE(valid.CurrentLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(valid.ColorList->currentItem()->text(), u"Red"_s);
@@ -238,7 +232,7 @@ void TestWordDialogs::colourDialogShowsTheCurrentColour() {
     QTest::keyClicks(QApplication::focusWidget(), u"#0000FF"_s);
     QCOMPARE(valid.NewEdit->text(), u"#0000FF"_s);
     valid.reject();
-    TColorFrm invalid(f.ctx(), f.host, f.controller(), u"#ff0000"_s, f.pane.get());
+    TColorFrm invalid(f.platform(), f.ctx().settings, f.openBook(), u"#ff0000"_s, f.pane.get());
     QCOMPARE(invalid.CurrentEdit->text(), QString());
     QCOMPARE(invalid.ColorList->currentRow(), -1);
     // A system colour is taken at its present value.
@@ -266,7 +260,7 @@ void TestWordDialogs::actionsOpenTheDialogs() {
         dialog->ComboBox1->setEditText(u"5"_s);
         QTest::mouseClick(dialog->MoveBtn, Qt::LeftButton);
     });
-    f.pane->action(WordAction::MoveWord)->trigger();
+    f.command(Command::MoveWord)->trigger();
     QCOMPARE(title, u"単語移動"_s);
     QCOMPARE(f.listColumn(4), (QStringList{u"w1"_s, u"w3"_s, u"w4"_s, u"w2"_s, u"w5"_s}));
 
@@ -275,13 +269,13 @@ void TestWordDialogs::actionsOpenTheDialogs() {
         QVERIFY(dialog);
         QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
     });
-    f.pane->action(WordAction::DeleteWord)->trigger();
+    f.command(Command::DeleteWord)->trigger();
     QCOMPARE(f.listColumn(4).size(), 5);
 
     // With no word selected the word commands do nothing.
     f.pane->selectWordRow(-1);
-    f.pane->action(WordAction::ChColor)->trigger();
-    f.pane->action(WordAction::MoveWord)->trigger();
+    f.command(Command::ChColor)->trigger();
+    f.command(Command::MoveWord)->trigger();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -289,11 +283,11 @@ void TestWordDialogs::keyboardLayoutsInTwoSetMode() {
     PaneFixture f;
     openFive(f);
     for (int mode : {1, 2}) {
-        f.ctx().settings.InputMode = mode;
+        f.ctx().settings.InputMode = InputMode(mode);
         f.ctx().settings.StartupKeyboardLayout = u"00000411"_s;
         f.platform().layout = u"00000412"_s;
         f.platform().layoutActivations.clear();
-        TJumpFrm dialog(f.ctx(), f.host, f.controller(), f.pane.get());
+        TJumpFrm dialog(f.platform(), f.ctx().settings, f.openBook(), f.pane.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // In two-set mode the dialog works with the start-up layout and gives Korean back when it closes.

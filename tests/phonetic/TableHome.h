@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/TextCodec.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +14,6 @@
 #include <QtTest>
 
 namespace varnix::test {
-
-inline void WriteBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-inline QByteArray FileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The lines of an 8-bit text file as the program reads them; empty when it is missing.
 inline QStringList FileLines(const QString &path) {
@@ -44,7 +34,7 @@ struct TableHome {
     }
     // A file of the table folder.
     QString path(const QString &name) const { return folders.ActiveTableFolder + u'/' + name; }
-    void write(const QString &name, const QByteArray &bytes) const { WriteBytes(path(name), bytes); }
+    void write(const QString &name, const QByteArray &bytes) const { QVERIFY(writeBytes(path(name), bytes)); }
 };
 
 } // namespace varnix::test

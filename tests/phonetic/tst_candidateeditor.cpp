@@ -38,8 +38,8 @@ struct Harness : TableHome {
     CandidateEditor editor{platform, settings, folders, view};
 
     Harness() {
-        WriteBytes(path(u"DBTest.csv"_s), kDatabase);
-        WriteBytes(path(u"CandTest.csv"_s), kUpper);
+        QVERIFY(writeBytes(path(u"DBTest.csv"_s), kDatabase));
+        QVERIFY(writeBytes(path(u"CandTest.csv"_s), kUpper));
         editor.Start();
     }
     void open(const QString &name = u"CandTest.csv"_s) {
@@ -199,7 +199,7 @@ void TestCandidateEditor::registerWithNineEmptySlots() {
 
 void TestCandidateEditor::doubleQuoteKey() {
     Harness h;
-    WriteBytes(h.path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Lower\r\n");
+    QVERIFY(writeBytes(h.path(u"CandTest.csv"_s), "\"DBTest.csv\",Alphabet_Lower\r\n"));
     h.open();
     QVERIFY(!h.view.keys[size_t(KeyIndex(u'"'))].bold);
     h.click(u'"');
@@ -280,7 +280,7 @@ void TestCandidateEditor::modeSwitchUpperToLower() {
 
 void TestCandidateEditor::pairedDatabaseQuestion() {
     Harness h;
-    WriteBytes(h.path(u"DBOther.csv"_s), "\"その他\",\"GulimChe\"\r\n0,\"0041\",\"A\",\"\",\"0\",\"\"\r\n");
+    QVERIFY(writeBytes(h.path(u"DBOther.csv"_s), "\"その他\",\"GulimChe\"\r\n0,\"0041\",\"A\",\"\",\"0\",\"\"\r\n"));
     h.platform.openFileAnswers.push_back(h.path(u"DBOther.csv"_s));
     h.editor.DB2Open();
     QCOMPARE(h.editor.databaseName(), u"DBOther.csv"_s);
@@ -299,7 +299,7 @@ void TestCandidateEditor::pairedDatabaseQuestion() {
     QCOMPARE(h.editor.databaseName(), u"DBTest.csv"_s);
     QCOMPARE(h.editor.model().symbolCount(), 4);
     // A paired database that is not in the table folder: nothing is asked, the loaded one stays.
-    WriteBytes(h.path(u"CandGone.csv"_s), "\"DBGone.csv\",Alphabet_Lower\r\n");
+    QVERIFY(writeBytes(h.path(u"CandGone.csv"_s), "\"DBGone.csv\",Alphabet_Lower\r\n"));
     h.open(u"CandGone.csv"_s);
     QCOMPARE(h.platform.questions.size(), 2);
     QCOMPARE(h.editor.databaseName(), u"DBTest.csv"_s);

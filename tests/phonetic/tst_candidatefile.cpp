@@ -3,26 +3,17 @@
 
 #include "core/TextCodec.h"
 #include "phonetic/CandidateFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace varnix;
+using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 const CandidateRow *rowFor(const CandidateGrid &grid, const QString &key) {
     for (const CandidateRow &row : grid)
@@ -111,7 +102,7 @@ void TestCandidateFile::header() {
     QCOMPARE(CandidateHeaderFromLines(lines), std::make_pair(database, mode));
 
     QTemporaryDir dir;
-    writeBytes(dir.filePath(u"CandX.csv"_s), JoinLines(lines).toUtf8());
+    QVERIFY(writeBytes(dir.filePath(u"CandX.csv"_s), JoinLines(lines).toUtf8()));
     QCOMPARE(ReadCandidateHeader(dir.path(), u"CandX.csv"_s), std::make_pair(database, mode));
     QCOMPARE(ReadCandidateHeader(dir.path(), u"CandMissing.csv"_s), std::make_pair(QString(), QString()));
 }
@@ -232,11 +223,11 @@ void TestCandidateFile::merge() {
 void TestCandidateFile::switchingCaseCarriesCandidatesOver() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"CandTest.csv"_s);
-    writeBytes(path, "\"DBPhonet.csv\",Alphabet_Upper\r\n"
-                     "\"A\",0061,0251,0250,,,,,,\r\n"
-                     "\"'\",02C8,02CC,,,,,,,\r\n"
-                     "\"0022\",02BA,,,,,,,,\r\n"
-                     "\"M\",006D,0271,,,,,,,\r\n");
+    QVERIFY(writeBytes(path, "\"DBPhonet.csv\",Alphabet_Upper\r\n"
+                             "\"A\",0061,0251,0250,,,,,,\r\n"
+                             "\"'\",02C8,02CC,,,,,,,\r\n"
+                             "\"0022\",02BA,,,,,,,,\r\n"
+                             "\"M\",006D,0271,,,,,,,\r\n"));
     // The editor's property change: written in the new mode, then read again.
     std::optional<TextFileLines> file = ReadCandidateLines(dir.path(), u"CandTest.csv"_s);
     QVERIFY(file.has_value());
@@ -267,7 +258,7 @@ void TestCandidateFile::writeAndReadBack() {
     const QString path = dir.filePath(u"CandOut.csv"_s);
     QVERIFY(WriteCandidateFile(path, u"DBPhonet.csv"_s, AlphabetUpperText, grid));
     // Keyboard order: the double-quote key comes before the letters; rows without candidates are left out.
-    QCOMPARE(fileBytes(path), QByteArray("\"DBPhonet.csv\",Alphabet_Upper\r\n"
+    QCOMPARE(readBytes(path), QByteArray("\"DBPhonet.csv\",Alphabet_Upper\r\n"
                                          "\"0022\",02C8,,,,,,,,\r\n"
                                          "\"A\",0250,00E6,0251,,,,,,\r\n"));
 
@@ -285,13 +276,13 @@ void TestCandidateFile::writeAndReadBack() {
     QCOMPARE(rowFor(reread, u"A"_s)->candidates[1], u"00E6"_s);
 
     QVERIFY(WriteEmptyCandidateFile(path, u"DBThai.csv"_s, AlphabetBothText));
-    QCOMPARE(fileBytes(path), QByteArray("\"DBThai.csv\",Alphabet_Both\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("\"DBThai.csv\",Alphabet_Both\r\n"));
 }
 
 void TestCandidateFile::writeKeepsEncodingAndReportsFailure() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"CandJ.csv"_s);
-    writeBytes(path, *CodePage::encode(932, u"\"DB記号.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n"_s));
+    QVERIFY(writeBytes(path, *CodePage::encode(932, u"\"DB記号.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n"_s)));
     std::optional<TextFileLines> file = ReadCandidateLines(dir.path(), u"CandJ.csv"_s);
     QVERIFY(file.has_value());
     QCOMPARE(file->encoding, TextEncoding::Cp932);
@@ -301,7 +292,7 @@ void TestCandidateFile::writeKeepsEncodingAndReportsFailure() {
     const auto [database, mode] = CandidateHeaderFromLines(file->lines);
     QVERIFY(WriteCandidateFile(path, database, mode, grid, &encoding));
     QCOMPARE(encoding, TextEncoding::Cp932);
-    QCOMPARE(Decode8BitText(fileBytes(path)).text, u"\"DB記号.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n"_s);
+    QCOMPARE(Decode8BitText(readBytes(path)).text, u"\"DB記号.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n"_s);
 
     // A database name outside code page 932 turns the file into UTF-8 with a BOM.
     QVERIFY(WriteCandidateFile(path, u"DB한글.csv"_s, mode, grid, &encoding));

@@ -81,7 +81,7 @@ void TestCandidateHtml::goldenPage() {
     const QStringList lines = candidateLines(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.csv"));
     QCOMPARE(lines.size(), 7);
     const QByteArray page = EncodeHtmlPage(CandidateHtmlLines(inputs, lines));
-    const QByteArray expected = FileBytes(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.html"));
+    const QByteArray expected = readBytes(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.html"));
     QVERIFY(!expected.isEmpty());
     if (page != expected) {
         const QList<QByteArray> got = page.split('\n'), want = expected.split('\n');
@@ -104,7 +104,7 @@ void TestCandidateHtml::shippedPagesAreMadeAgain() {
     const QString dist = QStringLiteral(VARNIX_DIST_DIR "/Tbl/");
     const QByteArray page =
         EncodeHtmlPage(CandidateHtmlLines(shippedInputs(name + u".csv"_s), candidateLines(dist + name + u".csv"_s)));
-    QCOMPARE(page, FileBytes(dist + name + u".html"_s));
+    QCOMPARE(page, readBytes(dist + name + u".html"_s));
 }
 
 void TestCandidateHtml::escapes_data() {
@@ -150,7 +150,8 @@ void TestCandidateHtml::tidyFindsNoErrors() {
     QTemporaryDir dir;
     const QString dist = QStringLiteral(VARNIX_DIST_DIR "/Tbl/CandPhonetKo.csv");
     const QString shipped = dir.filePath(u"CandPhonetKo.html"_s);
-    WriteBytes(shipped, EncodeHtmlPage(CandidateHtmlLines(shippedInputs(u"CandPhonetKo.csv"_s), candidateLines(dist))));
+    QVERIFY(writeBytes(shipped,
+                       EncodeHtmlPage(CandidateHtmlLines(shippedInputs(u"CandPhonetKo.csv"_s), candidateLines(dist)))));
     TidyResult result = runTidy(tidy, shipped);
     QVERIFY2(result.status == 0 || result.status == 1, qPrintable(result.report));
     QVERIFY2(!result.report.contains(u"Error:"_s), qPrintable(result.report));
@@ -159,8 +160,8 @@ void TestCandidateHtml::tidyFindsNoErrors() {
     const QString small = dir.filePath(u"CandSmall.html"_s);
     const HtmlPageInputs in{u"<b>&見出し</b>"_s, u"Cand<&>.csv"_s,     u"160"_s,
                             u"#0099DD"_s,        u"ＭＳ Ｐゴシック"_s, u"Font\"</style>"_s};
-    WriteBytes(small, EncodeHtmlPage(CandidateHtmlLines(
-                          in, candidateLines(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.csv")))));
+    QVERIFY(writeBytes(small, EncodeHtmlPage(CandidateHtmlLines(
+                                  in, candidateLines(QStringLiteral(VARNIX_FIXTURES_DIR "/phonetic/CandSmall.csv"))))));
     result = runTidy(tidy, small);
     QVERIFY2(result.status == 0 || result.status == 1, qPrintable(result.report));
     QVERIFY2(!result.report.contains(u"Error:"_s), qPrintable(result.report));
@@ -202,7 +203,8 @@ void TestCandidateHtml::makeReadsTheUserTableFolder() {
     ToolHarness h;
     // With the system tables the list comes from the system folder, but "作る" reads the user's folder.
     h.folders.ActiveTableFolder = h.folders.SystemTableFolder;
-    WriteBytes(h.folders.SystemTableFolder + u"/CandOnly.csv"_s, "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n");
+    QVERIFY(writeBytes(h.folders.SystemTableFolder + u"/CandOnly.csv"_s,
+                       "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n"));
     QCOMPARE(h.tool.candidateFiles(), QStringList{u"CandOnly.csv"_s});
     h.tool.CandidateChosen(u"CandOnly.csv"_s);
     h.view.in.candidateFile = u"CandOnly.csv"_s;
@@ -211,7 +213,7 @@ void TestCandidateHtml::makeReadsTheUserTableFolder() {
     QCOMPARE(h.view.page, QStringList{u"kept"_s});
     QVERIFY(h.view.buttons.HMSave);
 
-    WriteBytes(h.user(u"CandOnly.csv"_s), "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n");
+    QVERIFY(writeBytes(h.user(u"CandOnly.csv"_s), "\"DB.csv\",Alphabet_Lower\r\n\"a\",0250,,,,,,,,\r\n"));
     h.tool.HMMake();
     QCOMPARE(h.view.page.size(), 64); // 60 lines before the table lines, one table line, three after
     QCOMPARE(h.view.page.at(60),
@@ -235,7 +237,7 @@ void TestCandidateHtml::saveAndShow() {
     h.tool.HMSave();
     QCOMPARE(h.platform.messages.last().kind, MessageKind::Information);
     QCOMPARE(h.platform.messages.last().text, u"ファイル \"CandX.html\" を保存しました。"_s);
-    QCOMPARE(FileBytes(h.user(u"CandX.html"_s)),
+    QCOMPARE(readBytes(h.user(u"CandX.html"_s)),
              CodePage::encode(932, u"<p>&#x0250; &#xD55C;</p>\r\n<p>日本</p>\r\n"_s).value());
     h.tool.HMShow();
     QCOMPARE(h.platform.openedPaths, QStringList{h.user(u"CandX.html"_s)});

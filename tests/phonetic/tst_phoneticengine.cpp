@@ -7,6 +7,7 @@
 #include "phonetic/PhoneticEngine.h"
 #include "phonetic/PhoneticKeyboard.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,12 +53,6 @@ public:
     }
 };
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 const QByteArray kCandidates = "\"DBTest.csv\",Alphabet_Lower\r\n"
                                "\"o\",0254,006F,,,,,,,\r\n"
                                "\"c\",0254,,,,,,,,\r\n"
@@ -90,9 +85,9 @@ struct Fixture {
 
     Fixture(bool withCandidates = true, bool withDatabase = true) {
         if (withCandidates)
-            writeFile(dir.filePath(u"CandTest.csv"_s), kCandidates);
+            QVERIFY(writeBytes(dir.filePath(u"CandTest.csv"_s), kCandidates));
         if (withDatabase)
-            writeFile(dir.filePath(u"DBTest.csv"_s), QString::fromUtf8(kDatabase).toUtf8());
+            QVERIFY(writeBytes(dir.filePath(u"DBTest.csv"_s), QString::fromUtf8(kDatabase).toUtf8()));
         settings.PhCandFile = u"CandTest.csv"_s;
         settings.PhUDBFile = u"DBTest.csv"_s;
         engine.LoadPhoneticTables(dir.path());
@@ -459,7 +454,7 @@ void TestPhoneticEngine::keyboardLabelsAndGeometry() {
 
 void TestPhoneticEngine::listPage() {
     QTemporaryDir dir;
-    writeFile(dir.filePath(u"CandPhonetKo.html"_s), "<html></html>");
+    QVERIFY(writeBytes(dir.filePath(u"CandPhonetKo.html"_s), "<html></html>"));
     QCOMPARE(CandidateListHtmlPath(dir.path(), u"CandPhonetKo.csv"_s), dir.filePath(u"CandPhonetKo.html"_s));
     QCOMPARE(CandidateListHtmlPath(dir.path(), u"CandAll.csv"_s), std::nullopt);
     QCOMPARE(CandidateListHtmlPath(dir.path(), u"../CandPhonetKo.csv"_s), std::nullopt);

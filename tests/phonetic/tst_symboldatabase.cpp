@@ -4,28 +4,17 @@
 #include "core/TextCodec.h"
 #include "core/ULib.h"
 #include "phonetic/SymbolDatabase.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace varnix;
+using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QByteArray fileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestSymbolDatabase : public QObject {
     Q_OBJECT
@@ -131,7 +120,7 @@ void TestSymbolDatabase::readFromTableFolder() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QTemporaryDir dir;
-    writeBytes(dir.filePath(u"DBTest.csv"_s), bytes);
+    QVERIFY(writeBytes(dir.filePath(u"DBTest.csv"_s), bytes));
     const std::optional<SymbolDatabase> db = ReadSymbolDatabase(dir.path(), u"DBTest.csv"_s);
     QVERIFY(db.has_value());
     QCOMPARE(int(db->encoding), encoding);
@@ -142,7 +131,7 @@ void TestSymbolDatabase::readFromTableFolder() {
     QVERIFY(!ReadSymbolDatabase(dir.path(), u"DBMissing.csv"_s));
     // Only bare names inside the table folder are read.
     QDir(dir.path()).mkdir(u"sub"_s);
-    writeBytes(dir.filePath(u"sub/DBInner.csv"_s), bytes);
+    QVERIFY(writeBytes(dir.filePath(u"sub/DBInner.csv"_s), bytes));
     QVERIFY(!ReadSymbolDatabase(dir.path(), u"sub/DBInner.csv"_s));
     QVERIFY(!ReadSymbolDatabase(dir.filePath(u"sub"_s), u"../DBTest.csv"_s));
     QVERIFY(!ReadSymbolDatabase(dir.path(), u"sub"_s));
@@ -159,14 +148,14 @@ void TestSymbolDatabase::roundTripKeepsEveryField() {
     QCOMPARE(db->rows[4].note, u"音節の前に置く"_s);
 
     // Nothing changed: the file is written back byte for byte, still in code page 932.
-    const QByteArray before = fileBytes(dir.filePath(u"DBSample.csv"_s));
+    const QByteArray before = readBytes(dir.filePath(u"DBSample.csv"_s));
     db->rows.removeAt(2); // the lower-case code, which the writer would drop anyway
     SymbolDatabase same = *db;
     QVERIFY(WriteSymbolDatabase(dir.filePath(u"DBSample.csv"_s), same));
     QCOMPARE(same.encoding, TextEncoding::Cp932);
     QByteArray expected = before;
     expected.replace(*CodePage::encode(932, u"1,\"025a\",\"schwa with hook\",\"R音性\",\"0\",\"\"\r\n"_s), "");
-    QCOMPARE(fileBytes(dir.filePath(u"DBSample.csv"_s)), expected);
+    QCOMPARE(readBytes(dir.filePath(u"DBSample.csv"_s)), expected);
 
     // Quotes, commas, blanks and text outside code page 932 in every field.
     db->script = u"発音記号 \"IPA\""_s;
@@ -195,7 +184,7 @@ void TestSymbolDatabase::roundTripKeepsEveryField() {
         expectedRow.No = int(i + 1);
         QCOMPARE(back->rows[i], expectedRow);
     }
-    const QByteArray written = fileBytes(dir.filePath(u"DBSample.csv"_s));
+    const QByteArray written = readBytes(dir.filePath(u"DBSample.csv"_s));
     QVERIFY(written.endsWith("\r\n"));
     QVERIFY(written.contains(u"\"esh \"\"long s\"\", #$0283\""_s.toUtf8()));
 }
@@ -215,7 +204,7 @@ void TestSymbolDatabase::writeDropsInvalidCodesAndReportsFailure() {
     db.rows[0].note = u"two\r\nlines"_s;
     const QString path = dir.filePath(u"DBOut.csv"_s);
     QVERIFY(WriteSymbolDatabase(path, db));
-    QCOMPARE(fileBytes(path), QByteArray("\"\xE3\x81\x9D\xE3\x81\xAE\xE4\xBB\x96\",\"GulimChe\"\r\n"
+    QCOMPARE(readBytes(path), QByteArray("\"\xE3\x81\x9D\xE3\x81\xAE\xE4\xBB\x96\",\"GulimChe\"\r\n"
                                          "0,\"0041\",\"0041\",\"\",\"0\",\"two  lines\"\r\n"
                                          "0,\"00E9\",\"00E9\",\"\",\"0\",\"\"\r\n"));
 
@@ -229,7 +218,7 @@ void TestSymbolDatabase::emptyDatabase() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"DBNew.csv"_s);
     QVERIFY(WriteEmptySymbolDatabase(path, u"タイ文字"_s, u"GulimChe"_s, {u"声調"_s, QString(), u"数字"_s}));
-    const QStringList lines = SplitLines(QString::fromUtf8(fileBytes(path)));
+    const QStringList lines = SplitLines(QString::fromUtf8(readBytes(path)));
     QCOMPARE(lines.size(), 1 + 27 + 3);
     QCOMPARE(lines.at(0), u"\"タイ文字\",\"GulimChe\""_s);
     QCOMPARE(lines.at(1), u"Group,0,\"Aのグループ\""_s);

@@ -46,7 +46,7 @@ struct Harness : TableHome {
 
     explicit Harness(const QByteArray &database = kDatabase, const QString &name = u"DBTest.csv"_s) {
         if (!database.isEmpty())
-            WriteBytes(path(name), database);
+            QVERIFY(writeBytes(path(name), database));
         editor.Reset();
     }
     void open(const QString &name = u"DBTest.csv"_s) {

@@ -2,9 +2,9 @@
 // A temporary home for one test: the three platform locations inside a QTemporaryDir, wired into a
 // FakePlatform, and an AppContext over it. Nothing touches the real home folder.
 
-#include "core/AppContext.h"
 #include "core/DataFolders.h"
 #include "tests/support/FakePlatform.h"
+#include "ui/AppContext.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "core/ULib.h"
+#include "tests/support/TestFiles.h"
 #include "transfer/RtfReader.h"
 #include "transfer/TransferPayload.h"
 
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 using namespace varnix;
+using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
 class TestRtfReader : public QObject {
@@ -166,10 +168,6 @@ void TestRtfReader::tables() {
 }
 
 namespace {
-QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 const QString kNote = QStringLiteral(VARNIX_DIST_DIR "/Tbl/kanhanplus.rtf");
 } // namespace
 
@@ -248,7 +246,7 @@ void TestRtfReader::transferDocumentsReadBack() {
     Settings s;
     s.UsrMainFont = font;
     s.UsrSubFont = font;
-    const ClipboardContent content = BuildTransferContent(mode, text, s);
+    const ClipboardContent content = BuildTransferContent(TransferMode(mode), text, s);
     QVERIFY(!content.formats.isEmpty());
     QCOMPARE(content.formats[0].first, u"text/rtf"_s);
     const RtfDocument doc = ReadRtf(content.formats[0].second);

@@ -31,14 +31,15 @@ void TestTransfer::modeTable() {
     const auto modes = TransferModes(u"韓国語"_s);
     QList<int> order;
     for (const auto &m : modes)
-        order.append(m.mode);
+        order.append(int(m.mode));
     QCOMPARE(order, (QList<int>{11, 12, 13, 14, 1, 2, 3, 4, 5}));
     QCOMPARE(modes[4].menuCaption, u"韓国語　リッチテキスト1　（標準転送）"_s);
-    QCOMPARE(TransferModeLabel(1, u"韓国語"_s), u"韓国語 ﾘｯﾁ1"_s);
-    QCOMPARE(TransferModeLabel(11, u"韓国語"_s), u"発音記号 ﾘｯﾁ"_s);
-    QCOMPARE(TransferModeLabel(14, u"韓国語"_s), u"発音記号 ﾃｷｽﾄ"_s);
-    QCOMPARE(TransferModeLabel(7, u"韓国語"_s), QString());
-    QVERIFY(IsPhoneticMode(11) && IsPhoneticMode(14) && !IsPhoneticMode(1) && !IsPhoneticMode(5));
+    QCOMPARE(TransferModeLabel(TransferMode::HangulRich1, u"韓国語"_s), u"韓国語 ﾘｯﾁ1"_s);
+    QCOMPARE(TransferModeLabel(TransferMode::PhoneticRich, u"韓国語"_s), u"発音記号 ﾘｯﾁ"_s);
+    QCOMPARE(TransferModeLabel(TransferMode::PhoneticText, u"韓国語"_s), u"発音記号 ﾃｷｽﾄ"_s);
+    QCOMPARE(TransferModeLabel(TransferMode(7), u"韓国語"_s), QString());
+    QVERIFY(IsPhoneticMode(TransferMode::PhoneticRich) && IsPhoneticMode(TransferMode::PhoneticText) &&
+            !IsPhoneticMode(TransferMode::HangulRich1) && !IsPhoneticMode(TransferMode::HangulText));
 }
 
 void TestTransfer::plainModes_data() {
@@ -60,7 +61,7 @@ void TestTransfer::plainModes() {
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
     Settings s;
-    const ClipboardContent content = BuildTransferContent(mode, text, s);
+    const ClipboardContent content = BuildTransferContent(TransferMode(mode), text, s);
     QCOMPARE(content.text, clipboard);
     QVERIFY(content.formats.isEmpty());
 }
@@ -76,7 +77,7 @@ void TestTransfer::richModesOfferThreeForms() {
     QFETCH(int, mode);
     Settings s;
     const QString text = u"가나"_s;
-    const ClipboardContent content = BuildTransferContent(mode, text, s);
+    const ClipboardContent content = BuildTransferContent(TransferMode(mode), text, s);
     QCOMPARE(content.text, text);
     QStringList types;
     for (const auto &[type, bytes] : content.formats)
@@ -137,7 +138,7 @@ void TestTransfer::rtfReadBackByUnrtf() {
     QFETCH(QString, text);
     QFETCH(QString, font);
     Settings s;
-    const ClipboardContent content = BuildTransferContent(mode, text, s);
+    const ClipboardContent content = BuildTransferContent(TransferMode(mode), text, s);
     QString face;
     QString expected = text;
     expected.replace(u"\r\n"_s, u"\n"_s);
@@ -149,7 +150,7 @@ void TestTransfer::htmlKeepsFontAndText() {
     Settings s;
     s.UsrMainFont = u"NanumGothic"_s;
     s.UsrMainFontSize = 24;
-    const ClipboardContent content = BuildTransferContent(1, u"<가&나>\r\n둘"_s, s);
+    const ClipboardContent content = BuildTransferContent(TransferMode::HangulRich1, u"<가&나>\r\n둘"_s, s);
     const QString html = QString::fromUtf8(content.formats[2].second);
     QVERIFY(html.contains(u"font-family:'NanumGothic'; font-size:24pt;"_s));
     QTextDocument doc;

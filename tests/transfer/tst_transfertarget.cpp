@@ -21,7 +21,8 @@ struct RecordingView : TargetView {
 
 struct Tracking {
     TestHome home;
-    AutoPaste autoPaste{home.context};
+    AutoPaste autoPaste{home.platform, home.context.settings, home.context.target,
+                        home.context.wordbook.LastPlayedSound};
     RecordingView view;
     Tracking() {
         home.platform.titles = {{1, u"メモ帳"_s}, {2, u"Mail"_s}, {3, u"Varnix    転送先：[ x ]"_s}};

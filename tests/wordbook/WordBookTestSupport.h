@@ -2,40 +2,17 @@
 // Word book files written byte by byte for the tests (independently of the program's writer), and a recording
 // WordBookHost.
 
-#include "wordbook/WordBookController.h"
+#include "tests/support/TestFiles.h"
+#include "wordbook/WordBookFile.h"
+#include "wordbook/WordBookHost.h"
 
+#include <QAbstractItemModel>
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace varnix::test {
-
-// UTF-16 LE bytes of a text, with or without the mark FF FE.
-inline QByteArray utf16le(const QString &text, bool mark = true) {
-    QByteArray out;
-    if (mark)
-        out.append("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // One word line as the format writes it, fields given as they stand in the file.
 inline QString wordLine(const QStringList &fields) {
@@ -55,7 +32,6 @@ inline bool writeBook(const QString &folder, const QString &fileName, const QStr
         title + QStringLiteral("\r\n") + group + QStringLiteral("\r\n") + soundFolder + QStringLiteral("\r\n");
     for (const QStringList &w : words)
         text += wordLine(w) + QStringLiteral("\r\n");
-    QDir().mkpath(folder);
     return writeBytes(folder + QLatin1Char('/') + fileName, utf16le(text));
 }
 
@@ -63,6 +39,37 @@ inline bool writeBook(const QString &folder, const QString &fileName, const QStr
 inline QStringList simpleWord(const QString &foreign, const QString &japanese, const QString &color = QString(),
                               const QString &phonetic = QString(), const QString &sound = QString()) {
     return {foreign, phonetic, QString(), japanese, QString(), sound, color};
+}
+
+// Five words "w1" … "w5" meaning "意味1" … "意味5".
+inline QList<QStringList> fiveWords() {
+    QList<QStringList> words;
+    for (int i = 1; i <= 5; ++i)
+        words.append(simpleWord(QStringLiteral("w") + QString::number(i), QStringLiteral("意味") + QString::number(i)));
+    return words;
+}
+
+// Status panel 1 for a folder and its word total.
+inline QString folderStatus(const QString &folder, int total) {
+    return QStringLiteral("●単語帳フォルダ　") + folder + QStringLiteral("　・・・　[") + QString::number(total) +
+           QLatin1Char(']');
+}
+
+// The texts of one column of a list model, row by row.
+inline QStringList columnTexts(const QAbstractItemModel &model, int column) {
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out.append(model.index(r, column).data().toString());
+    return out;
+}
+
+// The foreign words of a book's file on disk, in file order.
+inline QStringList foreignWordsInFile(const QString &folder, const QString &fileName) {
+    QStringList out;
+    if (auto book = ReadWordBook(folder, fileName))
+        for (const WordEntry &w : book->words)
+            out.append(w.foreignWord);
+    return out;
 }
 
 class RecordingHost : public WordBookHost {

@@ -1,7 +1,6 @@
 // The word book file: reading lines and fields, the summary the menu lists, writing and reading back, the
 // installation's sample books, and a write that fails.
 
-#include "core/AppContext.h"
 #include "core/TextCodec.h"
 #include "tests/support/TestFolders.h"
 #include "tests/wordbook/WordBookTestSupport.h"
@@ -271,21 +270,22 @@ void TestWordBookFile::failedWriteIsReported() {
     TestHome home;
     home.initFolders();
     AppContext &ctx = home.context;
+    Platform &platform = home.platform;
     WordBook book;
     book.fileName = u"b.utx"_s;
     book.title = u"t"_s;
     book.words.append({u"a"_s, {}, {}, {}, {}, {}, {}});
 
     // No book open: nothing is written and nothing is said.
-    QVERIFY(WriteWordBook(ctx, WordBook{}));
+    QVERIFY(WriteWordBook(ctx.folders.CurrentBookFolder, platform, WordBook{}));
     QVERIFY(home.platform.messages.isEmpty());
 
-    QVERIFY(WriteWordBook(ctx, book));
+    QVERIFY(WriteWordBook(ctx.folders.CurrentBookFolder, platform, book));
     QVERIFY(ReadWordBook(ctx.folders.CurrentBookFolder, u"b.utx"_s));
 
     ctx.folders.CurrentBookFolder = home.path(u"gone"_s); // a folder that is not there
     const WordBook before = book;
-    QVERIFY(!WriteWordBook(ctx, book));
+    QVERIFY(!WriteWordBook(ctx.folders.CurrentBookFolder, platform, book));
     QCOMPARE(book, before);
     QCOMPARE(home.platform.messages.size(), 1);
     QCOMPARE(home.platform.messages[0].kind, MessageKind::Warning);

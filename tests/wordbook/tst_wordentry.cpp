@@ -246,7 +246,7 @@ void TestWordEntry::soundButtons() {
 
 void TestWordEntry::paletteFieldAndLayoutsFollowTheFocus() {
     EntryFixture f;
-    f.settings.InputMode = 2; // two-set keyboard mode
+    f.settings.InputMode = InputMode::TwoSet; // two-set keyboard mode
     WordEntryController &c = f.make(Mode::Register);
     c.Show();
     QCOMPARE(f.platform.layoutActivations, QStringList{u"00000411"_s}); // shown: the start-up layout
@@ -273,10 +273,10 @@ void TestWordEntry::paletteFieldAndLayoutsFollowTheFocus() {
     QVERIFY(c.characterGoesToPalette(true));
     QVERIFY(!c.keyDownGoesToPalette(true, false));
     EntryFixture g;
-    g.settings.InputMode = 2;
+    g.settings.InputMode = InputMode::TwoSet;
     WordEntryController &e = g.make(Mode::Edit);
     QVERIFY(!e.characterGoesToPalette(true));
-    g.settings.InputMode = 1;
+    g.settings.InputMode = InputMode::Sorel;
     QVERIFY(e.characterGoesToPalette(true));
     QVERIFY(e.keyDownGoesToPalette(true, false));
     QVERIFY(!e.keyDownGoesToPalette(true, true));

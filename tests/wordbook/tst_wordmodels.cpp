@@ -1,7 +1,6 @@
 // The two table models: the menu rows (title order within groups, sorting by a column) and the word list (columns
 // by direction, sorting as CompareWordItems orders, moving a word).
 
-#include "core/AppContext.h"
 #include "tests/support/TestFolders.h"
 #include "wordbook/BookMenuModel.h"
 #include "wordbook/WordListModel.h"
@@ -99,7 +98,7 @@ void TestWordModels::menuCounts() {
 
 void TestWordModels::wordColumnsFollowDirection() {
     TestHome home;
-    WordListModel model(home.context);
+    WordListModel model(home.context.settings, home.context.wordbook);
     WordBook book;
     book.fileName = u"x.utx"_s;
     book.words = {{u"가"_s, u"ka"_s, u"カ"_s, u"か"_s, u"note"_s, u"s.mp3"_s, u"#FF0000"_s}};
@@ -135,7 +134,7 @@ void TestWordModels::wordSortMatchesCompareWordItems() {
     QFETCH(int, direction);
     TestHome home;
     home.context.settings.EiwaFlg = eiwa;
-    WordListModel model(home.context);
+    WordListModel model(home.context.settings, home.context.wordbook);
     WordBook book;
     book.fileName = u"x.utx"_s;
     book.words = {word(u"apple"_s, u"b"_s, u"Z"_s), word(u"Banana"_s, u"a"_s, u"z"_s),
@@ -185,7 +184,7 @@ void TestWordModels::moveWord() {
     QFETCH(QString, order);
     QFETCH(int, newNumber);
     TestHome home;
-    WordListModel model(home.context);
+    WordListModel model(home.context.settings, home.context.wordbook);
     WordBook book;
     book.fileName = u"x.utx"_s;
     for (int i = 1; i <= 5; ++i)

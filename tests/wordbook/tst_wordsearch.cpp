@@ -96,7 +96,7 @@ void TestWordSearch::openingShowsTheStoredChoices() {
 
 void TestWordSearch::selectorAppliesItsField() {
     SearchFixture f;
-    f.settings.InputMode = 2;
+    f.settings.InputMode = InputMode::TwoSet;
     f.c().Show();
     f.view.text = u"残り"_s;
     f.c().ItemIndexChanged(0);
@@ -289,7 +289,7 @@ void TestWordSearch::windowOpensWhereItWasClosed() {
     SearchFixture f;
     const QRect main(0, 0, 1000, 800);
     QCOMPARE(f.c().initialGeometry(main), QRect(180, 234, 640, 331));
-    f.settings.InputMode = 2;
+    f.settings.InputMode = InputMode::TwoSet;
     f.c().Closing(QRect(70, 80, 640, 600));
     QCOMPARE(f.bounds, (WindowPosition{70, 80}));
     QCOMPARE(f.c().initialGeometry(main), QRect(70, 80, 640, 331));

@@ -1,6 +1,6 @@
 #include "hangul/widgets/HanFrm.h"
 
-#include "core/AppContext.h"
+#include "hangul/SorelEngine.h"
 #include "hangul/widgets/Sorel.h"
 
 #include <QApplication>
@@ -37,22 +37,22 @@ QPoint PaletteWindowPlacement(int host, const std::optional<QRect> &hostFrame, c
     return {0, 0};
 }
 
-THanFrm::THanFrm(AppContext &context, QWidget *hostDialog)
+THanFrm::THanFrm(SorelEngine &engine, const Settings &settings, Platform &platform, QWidget *hostDialog)
     : QWidget(hostDialog, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      ctx_(context) {
+      engine_(engine) {
     setObjectName(kName);
     setWindowTitle(kName);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont windowFont(u"メイリオ"_s);
     windowFont.setPixelSize(15);
     setFont(windowFont);
-    Sorel1 = new TSorel(ctx_, PaletteWindowSlot, this);
+    Sorel1 = new TSorel(engine, settings, platform, PaletteWindowSlot, this);
     Sorel1->move(0, 0);
     setFixedSize(Sorel1->size());
     // The boxes give the keyboard focus back to the host's Hangul field.
-    connect(Sorel1, &TSorel::checkBox1Clicked, this, [this] { ctx_.sorel.focusCurrentField(); });
-    connect(Sorel1, &TSorel::checkBox2Clicked, this, [this] { ctx_.sorel.focusCurrentField(); });
+    connect(Sorel1, &TSorel::checkBox1Clicked, this, [this] { engine_.focusCurrentField(); });
+    connect(Sorel1, &TSorel::checkBox2Clicked, this, [this] { engine_.focusCurrentField(); });
 }
 
 THanFrm::~THanFrm() = default;
@@ -64,7 +64,7 @@ void THanFrm::showEvent(QShowEvent *event) {
 }
 
 void THanFrm::placeByHost() {
-    const int host = ctx_.sorel.selection().PaletteHost;
+    const int host = engine_.selection().PaletteHost;
     std::optional<QRect> frame;
     if (host == RegisterHost)
         frame = openDialogFrame(u"RegFrm"_s);
@@ -82,10 +82,10 @@ THanFrm *FindPaletteWindow() {
     return nullptr;
 }
 
-THanFrm *OpenPaletteWindow(AppContext &context, QWidget *hostDialog) {
+THanFrm *OpenPaletteWindow(SorelEngine &engine, const Settings &settings, Platform &platform, QWidget *hostDialog) {
     if (THanFrm *open = FindPaletteWindow())
         return open;
-    auto *window = new THanFrm(context, hostDialog);
+    auto *window = new THanFrm(engine, settings, platform, hostDialog);
     window->show();
     return window;
 }

@@ -9,8 +9,10 @@
 
 namespace varnix {
 
-struct AppContext;
+class Platform;
+class SorelEngine;
 class TSorel;
+struct Settings;
 
 // Where the palette window goes for a host: beside the registration or edit dialog ("RegFrm", "ModFrm"),
 // below the search dialog ("SearchFrm"), else the top left corner. hostFrame is the host dialog's outer
@@ -21,7 +23,7 @@ class THanFrm : public QWidget {
     Q_OBJECT
 public:
     // The window belongs to the host dialog (so a modal dialog does not block it) and is destroyed when closed.
-    THanFrm(AppContext &context, QWidget *hostDialog);
+    THanFrm(SorelEngine &engine, const Settings &settings, Platform &platform, QWidget *hostDialog);
     ~THanFrm() override;
 
     TSorel *Sorel1 = nullptr;
@@ -32,14 +34,14 @@ protected:
 private:
     void placeByHost();
 
-    AppContext &ctx_;
+    SorelEngine &engine_;
 };
 
 // The open palette window, or nullptr.
 THanFrm *FindPaletteWindow();
 // Called by a dialog after it has made itself the palette host (PaletteHostScope): creates and shows the window
 // without blocking, unless one is open already. Returns the open window.
-THanFrm *OpenPaletteWindow(AppContext &context, QWidget *hostDialog);
+THanFrm *OpenPaletteWindow(SorelEngine &engine, const Settings &settings, Platform &platform, QWidget *hostDialog);
 // Closes the palette window if it is open (the dialogs do this when they close).
 void ClosePaletteWindow();
 

@@ -1,6 +1,7 @@
 #include "hangul/widgets/Sorel.h"
 
-#include "core/AppContext.h"
+#include "core/Settings.h"
+#include "hangul/SorelEngine.h"
 #include "hangul/SyllableTable.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
@@ -140,7 +141,8 @@ void SorelCellImage::mouseReleaseEvent(QMouseEvent *event) {
 
 // --- The frame -----------------------------------------------------------------------------------------------
 
-TSorel::TSorel(AppContext &context, int slot, QWidget *parent) : QFrame(parent), ctx_(context) {
+TSorel::TSorel(SorelEngine &engine, const Settings &settings, Platform &platform, int slot, QWidget *parent)
+    : QFrame(parent), engine_(engine), settings_(settings), platform_(platform) {
     setObjectName(u"Sorel1"_s);
     setFont(meiryo(15));
     buildControls();
@@ -148,11 +150,11 @@ TSorel::TSorel(AppContext &context, int slot, QWidget *parent) : QFrame(parent),
     setMinimumSize(DesignSize);
     layoutControls();
     applyColors();
-    ctx_.sorel.registerPalette(this, slot);
+    engine_.registerPalette(this, slot);
 }
 
 TSorel::~TSorel() {
-    ctx_.sorel.unregisterPalette(this);
+    engine_.unregisterPalette(this);
 }
 
 void TSorel::buildControls() {
@@ -249,7 +251,7 @@ void TSorel::buildControls() {
         button->setText(kSetCaptions[b]);
         button->setGeometry(4, 23 * b, 52, 24);
         connect(button, &QAbstractButton::clicked, this,
-                [this, b] { ctx_.sorel.ShowCandidates(SyllableMode, SorelSetText(b), this); });
+                [this, b] { engine_.ShowCandidates(SyllableMode, SorelSetText(b), this); });
         SetButton[b] = button;
     }
     CheckBox2 = new QCheckBox(kFullWidth, Panel2);
@@ -299,9 +301,9 @@ void TSorel::layoutControls() {
 }
 
 void TSorel::applyColors() {
-    Shape3->setBrushColor(ToQColor(ctx_.settings.HanColor));
-    Shape1->setBrushColor(ToQColor(ctx_.settings.FstColor));
-    Shape2->setBrushColor(ToQColor(ctx_.settings.SndColor));
+    Shape3->setBrushColor(ToQColor(settings_.HanColor));
+    Shape1->setBrushColor(ToQColor(settings_.FstColor));
+    Shape2->setBrushColor(ToQColor(settings_.SndColor));
     for (int n = 0; n < SorelCellCount; ++n)
         Image[n]->setContent(cells_[n].text, lookColor(cells_[n].look), cellFont());
 }
@@ -311,14 +313,14 @@ void TSorel::resizeEvent(QResizeEvent *event) {
     // Laid out anew: the shared selection starts over.
     layoutControls();
     applyColors();
-    ctx_.sorel.FrameResize(*this);
+    engine_.FrameResize(*this);
 }
 
 QColor TSorel::lookColor(CellLook look) const {
     switch (look) {
     case CellLook::White: return QColor(0xFF, 0xFF, 0xFF);
-    case CellLook::First: return ToQColor(ctx_.settings.FstColor);
-    case CellLook::Second: return ToQColor(ctx_.settings.SndColor);
+    case CellLook::First: return ToQColor(settings_.FstColor);
+    case CellLook::Second: return ToQColor(settings_.SndColor);
     case CellLook::Grey: return QColor(0x80, 0x80, 0x80);
     case CellLook::Picked: return QColor(0x00, 0xFF, 0xFF);
     }
@@ -326,7 +328,7 @@ QColor TSorel::lookColor(CellLook look) const {
 }
 
 QFont TSorel::cellFont() const {
-    return ToQFont(FontSpec{ctx_.settings.UsrMainFont, 18, ctx_.settings.HangulCharset});
+    return ToQFont(FontSpec{settings_.UsrMainFont, 18, settings_.HangulCharset});
 }
 
 // --- SorelView -----------------------------------------------------------------------------------------------
@@ -379,7 +381,7 @@ void TSorel::SpeedButton1Click(SorelSpeedButton *button) {
         for (SorelSpeedButton *other : InitialButton)
             if (other != button)
                 other->setChecked(false);
-    ctx_.sorel.ToggleInitial(button->tag - 1, down, this);
+    engine_.ToggleInitial(button->tag - 1, down, this);
 }
 
 void TSorel::SpeedButton20Click(SorelSpeedButton *button) {
@@ -388,12 +390,12 @@ void TSorel::SpeedButton20Click(SorelSpeedButton *button) {
         for (SorelSpeedButton *other : MedialButton)
             if (other != button)
                 other->setChecked(false);
-    ctx_.sorel.ToggleMedial(button->tag - 20, down, this);
+    engine_.ToggleMedial(button->tag - 20, down, this);
 }
 
 void TSorel::Image1MouseDown(SorelCellImage *image) {
     image->move(image->pos() + QPoint(2, 2));
-    ctx_.sorel.PickCandidate(image->tag - 1, this);
+    engine_.PickCandidate(image->tag - 1, this);
     showTab(SorelTab::Initial);
 }
 
@@ -412,7 +414,7 @@ QString TSorel::guideMessage() {
 }
 
 void TSorel::GuideSpBtnClick() {
-    ctx_.platform.showMessage(MessageKind::Information, guideMessage());
+    platform_.showMessage(MessageKind::Information, guideMessage());
 }
 
 } // namespace varnix

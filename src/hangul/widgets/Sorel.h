@@ -1,7 +1,7 @@
 #pragma once
 // The ソレル palette frame: 18 candidate cells, the 初声 and 中声 tabs of jamo buttons, eight set buttons and the
 // 英数 and 全角 boxes. The main window, the PAD window and the palette window each embed one as "Sorel1"; all of
-// them share the one selection of the ソレル engine (AppContext::sorel).
+// them share the one selection of the ソレル engine.
 
 #include "hangul/SorelEngine.h"
 
@@ -17,7 +17,9 @@ class QTabWidget;
 
 namespace varnix {
 
-struct AppContext;
+class Platform;
+class SorelEngine;
+struct Settings;
 
 // A flat button as the palette draws it: raised, or sunken while pressed or down.
 class SorelSpeedButton : public QAbstractButton {
@@ -77,7 +79,7 @@ public:
     static constexpr QSize DesignSize{382, 222};
 
     // slot: MainHost for the main window, PadHost for the PAD window, PaletteWindowSlot for the palette window.
-    TSorel(AppContext &context, int slot, QWidget *parent = nullptr);
+    TSorel(SorelEngine &engine, const Settings &settings, Platform &platform, int slot, QWidget *parent = nullptr);
     ~TSorel() override;
 
     // SorelView
@@ -138,7 +140,9 @@ private:
     void Image1MouseUp(SorelCellImage *image);
     void GuideSpBtnClick();
 
-    AppContext &ctx_;
+    SorelEngine &engine_;
+    const Settings &settings_;
+    Platform &platform_;
     std::array<SorelCell, SorelCellCount> cells_{};
 };
 

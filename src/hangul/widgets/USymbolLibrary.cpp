@@ -390,7 +390,7 @@ bool TSymbolLibrary::eventFilter(QObject *watched, QEvent *event) {
         LayoutCells();
     } else if (watched == codeEdit) {
         // Hex digits need the start-up layout when the Hangul area types with the Korean one.
-        if (event->type() == QEvent::FocusIn && settings_.InputMode == 2)
+        if (event->type() == QEvent::FocusIn && settings_.InputMode == InputMode::TwoSet)
             RestoreKeyboardLayout(platform_, settings_);
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();

@@ -264,7 +264,7 @@ bool TCandFrm::eventFilter(QObject *watched, QEvent *event) {
         }
         if (event->type() == QEvent::FocusIn) {
             // In two-set mode the start-up layout comes back, so that the digits type as digits.
-            if (engine_.settings().InputMode == 2)
+            if (engine_.settings().InputMode == InputMode::TwoSet)
                 RestoreKeyboardLayout(engine_.platform(), engine_.settings());
         }
     }

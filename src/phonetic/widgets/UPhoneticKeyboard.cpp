@@ -1,10 +1,14 @@
 #include "phonetic/widgets/UPhoneticKeyboard.h"
 
-#include "core/AppContext.h"
+#include "core/DataFolders.h"
+#include "core/Settings.h"
+#include "phonetic/PhoneticEngine.h"
 #include "phonetic/PhoneticKeyboard.h"
+#include "platform/Platform.h"
 #include "platform/QtConversions.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QPainter>
 #include <QPushButton>
 
@@ -17,7 +21,8 @@ const char *const kKeyProperty = "phoneticKey";
 constexpr int kMinimumPointSize = 6;
 } // namespace
 
-TPhoneticKeyboard::TPhoneticKeyboard(AppContext &context, QWidget *parent) : QWidget(parent), ctx_(context) {
+TPhoneticKeyboard::TPhoneticKeyboard(PhoneticEngine &engine, const DataFolders &folders, QWidget *parent)
+    : QWidget(parent), engine_(engine), folders_(folders) {
     setObjectName(u"TabSheet5"_s);
     setWindowTitle(u"発音記号"_s);
 
@@ -30,17 +35,17 @@ TPhoneticKeyboard::TPhoneticKeyboard(AppContext &context, QWidget *parent) : QWi
         }
     }
 
-    Settings &settings = ctx_.settings;
+    Settings &settings = engine_.settings();
     OneInpCheck = new QCheckBox(u"直"_s, this);
     OneInpCheck->setObjectName(u"OneInpCheck"_s);
     OneInpCheck->setChecked(settings.PhOneInpFlg);
     OneInpCheck->setFocusPolicy(Qt::NoFocus);
-    connect(OneInpCheck, &QCheckBox::toggled, this, [this](bool on) { ctx_.settings.PhOneInpFlg = on; });
+    connect(OneInpCheck, &QCheckBox::toggled, this, [this](bool on) { engine_.settings().PhOneInpFlg = on; });
     TriRevCheck = new QCheckBox(u"復"_s, this);
     TriRevCheck->setObjectName(u"TriRevCheck"_s);
     TriRevCheck->setChecked(settings.PhTriRevFlg);
     TriRevCheck->setFocusPolicy(Qt::NoFocus);
-    connect(TriRevCheck, &QCheckBox::toggled, this, [this](bool on) { ctx_.settings.PhTriRevFlg = on; });
+    connect(TriRevCheck, &QCheckBox::toggled, this, [this](bool on) { engine_.settings().PhTriRevFlg = on; });
 
     ListButton = new QPushButton(u"一覧"_s, this);
     ListButton->setObjectName(u"ListButton"_s);
@@ -63,7 +68,7 @@ QPushButton *TPhoneticKeyboard::makeKey(const QString &label, bool upper) {
     button->setFlat(upper);
     // The focus stays in the phonetic area while the keys are clicked.
     button->setFocusPolicy(Qt::NoFocus);
-    const bool enabled = !label.isEmpty() && ctx_.phonetic.IsTrigger(label.at(0));
+    const bool enabled = !label.isEmpty() && engine_.IsTrigger(label.at(0));
     button->setEnabled(enabled);
     QFont f(u"Tahoma"_s);
     const int base = font().pointSize() > 0 ? font().pointSize() : 9;
@@ -81,13 +86,15 @@ QChar TPhoneticKeyboard::keyCharacter(const QPushButton *button) {
 void TPhoneticKeyboard::KeyClick(QPushButton *button) {
     const QChar c = keyCharacter(button);
     if (!c.isNull())
-        ctx_.phonetic.HandleTriggerKey(c, MainWindowTarget);
+        engine_.HandleTriggerKey(c, MainWindowTarget);
 }
 
 void TPhoneticKeyboard::ListButtonClick() {
+    // Without a browser the table stays unopened; there is nothing the user could do about it here.
     if (const std::optional<QString> path =
-            CandidateListHtmlPath(ctx_.folders.ActiveTableFolder, ctx_.settings.PhCandFile))
-        ctx_.platform.openWithDefaultApplication(*path);
+            CandidateListHtmlPath(folders_.ActiveTableFolder, engine_.settings().PhCandFile))
+        if (!engine_.platform().openWithDefaultApplication(*path))
+            qWarning().noquote() << "Varnix: no application opened" << *path;
 }
 
 void TPhoneticKeyboard::layOut() {
@@ -110,7 +117,7 @@ void TPhoneticKeyboard::resizeEvent(QResizeEvent *event) {
 void TPhoneticKeyboard::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const int strip = LayOutPhoneticKeyboard(width(), height()).backgroundHeight;
-    p.fillRect(QRect(0, 0, width(), strip), ToQColor(ctx_.settings.IpaBg));
+    p.fillRect(QRect(0, 0, width(), strip), ToQColor(engine_.settings().IpaBg));
     p.fillRect(QRect(0, strip, width(), height() - strip), QColor(0x40, 0x40, 0x40));
 }
 

@@ -15,12 +15,13 @@ class QPushButton;
 
 namespace varnix {
 
-struct AppContext;
+class PhoneticEngine;
+struct DataFolders;
 
 class TPhoneticKeyboard : public QWidget {
     Q_OBJECT
 public:
-    explicit TPhoneticKeyboard(AppContext &context, QWidget *parent = nullptr);
+    TPhoneticKeyboard(PhoneticEngine &engine, const DataFolders &folders, QWidget *parent = nullptr);
 
     // The buttons of key i (see PhoneticUpperLabel / PhoneticLowerLabel); LowerKeys[47] is null.
     std::array<QPushButton *, 48> UpperKeys{};
@@ -42,7 +43,8 @@ private:
     void KeyClick(QPushButton *button);
     void ListButtonClick();
 
-    AppContext &ctx_;
+    PhoneticEngine &engine_;
+    const DataFolders &folders_;
 };
 
 } // namespace varnix

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPointer>
 
 namespace varnix {
 
@@ -15,21 +14,6 @@ namespace {
 constexpr quint32 kFirstDigitCode = 10;
 constexpr quint32 kLastDigitCode = 19;
 constexpr quint32 kRightShiftCode = 62;
-
-QPointer<KeyTracker> &trackerPointer() {
-    static QPointer<KeyTracker> tracker;
-    return tracker;
-}
-
-// The tracker is created together with the application object, so it sees the very first key press.
-void createTracker() {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || trackerPointer())
-        return;
-    auto *tracker = new KeyTracker(app);
-    tracker->watch(app);
-    trackerPointer() = tracker;
-}
 
 // The digit a shifted symbol comes from, on each layout.
 int shiftedDigit(int key, KeyTracker::Layout layout) {
@@ -64,20 +48,12 @@ int shiftedDigit(int key, KeyTracker::Layout layout) {
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(createTracker)
-
 KeyTracker::KeyTracker(QObject *parent)
     : QObject(parent), layout_(QLocale::system().language() == QLocale::Japanese ? Layout::Japanese : Layout::Us) {}
 
-KeyTracker *KeyTracker::instance() {
-    if (!trackerPointer())
-        createTracker();
-    return trackerPointer().data();
-}
-
-void KeyTracker::watch(QObject *application) {
-    if (application)
-        application->installEventFilter(this);
+void KeyTracker::watch(QObject *object) {
+    if (object)
+        object->installEventFilter(this);
 }
 
 int KeyTracker::digitOf(const QKeyEvent &event) const {

@@ -1,8 +1,9 @@
 #pragma once
 // Which keys are held down, and whether Caps Lock is on, at the moment a widget handles a key event.
 //
-// An event filter on the application sees every key event before the widget it is meant for, so the state is
-// already up to date when a Hangul field's key-down handler asks. Tracked: the digit keys of the main row (by
+// The platform owns one tracker and has it watch the application: an event filter on the application sees every
+// key event before the widget it is meant for, so the state is already up to date when a Hangul field's key-down
+// handler asks. Tracked: the digit keys of the main row (by
 // physical key, whatever Shift makes them type), Shift, Ctrl and Caps Lock. Caps Lock's state comes from XKB
 // when the program runs on an X11 display; elsewhere it is followed from the key events.
 
@@ -24,10 +25,8 @@ public:
 
     explicit KeyTracker(QObject *parent = nullptr);
 
-    // The tracker of the running application: created with the application object, gone with it.
-    static KeyTracker *instance();
-    // Starts watching the application's key events.
-    void watch(QObject *application);
+    // Starts watching the key events of an object (the application, to see them all).
+    void watch(QObject *object);
 
     // Virtual key numbers: 0x30–0x39 the main-row digits, 16 Shift, 17 Ctrl.
     bool isHeld(int virtualKey) const;

@@ -70,6 +70,8 @@ LinuxPlatform::LinuxPlatform() {
     // other platforms give none, and the composer goes by the letter of the key.
     const QString platformName = QGuiApplication::platformName();
     composer_->setUseKeycodes(platformName == u"xcb" || platformName.startsWith(u"wayland"));
+    keys_ = std::make_unique<KeyTracker>();
+    keys_->watch(QCoreApplication::instance());
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
@@ -183,20 +185,17 @@ void LinuxPlatform::commitComposition() {
     composer_->commit();
 }
 
-// Key state comes from the application-wide key tracker, which sees each key event before the widget does.
+// Key state comes from the key tracker, which sees each key event before the widget does.
 bool LinuxPlatform::isKeyHeld(int virtualKey) const {
-    const KeyTracker *tracker = KeyTracker::instance();
-    return tracker && tracker->isHeld(virtualKey);
+    return keys_->isHeld(virtualKey);
 }
 
 int LinuxPlatform::currentKeyMainRowDigit() const {
-    const KeyTracker *tracker = KeyTracker::instance();
-    return tracker ? tracker->currentDigit() : -1;
+    return keys_->currentDigit();
 }
 
 bool LinuxPlatform::isKeyToggled(int virtualKey) const {
-    const KeyTracker *tracker = KeyTracker::instance();
-    return tracker && tracker->isToggled(virtualKey);
+    return keys_->isToggled(virtualKey);
 }
 
 QRect LinuxPlatform::caretRect(QObject *field) const {

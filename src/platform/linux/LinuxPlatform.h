@@ -14,11 +14,13 @@ class X11Windows;
 class HangulComposer;
 class HanjaConversion;
 class KoreanSpeech;
+class KeyTracker;
 
 class LinuxPlatform : public Platform {
     Q_OBJECT
 public:
-    // Must be created after the QApplication.
+    // Must be created after the QApplication and before the first window, so that its key tracker sees the very
+    // first key press.
     LinuxPlatform();
     ~LinuxPlatform() override;
 
@@ -45,6 +47,8 @@ public:
     // The Hanja key's conversion in the composer's fields (for tests and diagnostics).
     HanjaConversion &hanjaConversion() { return *hanja_; }
 
+    // The tracker behind the key state (for tests and diagnostics).
+    KeyTracker &keyTracker() { return *keys_; }
     bool isKeyHeld(int virtualKey) const override;
     bool isKeyToggled(int virtualKey) const override;
     int currentKeyMainRowDigit() const override;
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<HangulComposer> composer_;
     std::unique_ptr<HanjaConversion> hanja_;
     std::unique_ptr<KoreanSpeech> speech_; // made on the first word spoken
+    std::unique_ptr<KeyTracker> keys_;
 };
 
 } // namespace varnix

@@ -1,10 +1,10 @@
 #include "wordbook/widgets/UColorFrm.h"
 
-#include "core/AppContext.h"
+#include "core/Settings.h"
 #include "core/ULib.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
-#include "wordbook/WordBookController.h"
+#include "wordbook/OpenBookController.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,9 +73,9 @@ const QList<TColorFrm::NamedColor> &TColorFrm::colorList() {
     return list;
 }
 
-TColorFrm::TColorFrm(AppContext &context, WordBookHost &host, WordBookController &controller,
+TColorFrm::TColorFrm(Platform &platform, const Settings &settings, OpenBookController &books,
                      const QString &currentColor, QWidget *parent)
-    : TWordBookDialog(context, host, u"文字色変更"_s, 320, parent), controller_(controller) {
+    : TWordBookDialog(platform, settings, u"文字色変更"_s, 320, parent), books_(books) {
     setObjectName(u"ColorFrm"_s);
     CurrentLabel = new QLabel(u"■現在のカラー："_s, this);
     NewLabel = new QLabel(u"■新しいカラー："_s, this);
@@ -165,7 +165,7 @@ void TColorFrm::CustomBtnClick() {
     const QString current = CurrentEdit->text();
     const quint32 initial = IsColorString(current) ? ColorFromString(current)
                                                    : FromQColor(palette().color(QPalette::Active, QPalette::Text));
-    const std::optional<quint32> chosen = ctx_.platform.chooseColor(initial);
+    const std::optional<quint32> chosen = platform_.chooseColor(initial);
     if (!chosen)
         return;
     setLabelColor(NewLabel, ToQColor(*chosen));
@@ -174,7 +174,7 @@ void TColorFrm::CustomBtnClick() {
 
 void TColorFrm::OKBtnClick() {
     // An invalid text changes nothing; the dialog closes in every case.
-    controller_.SetSelectedWordColor(TrimBlanks(NewEdit->text()));
+    books_.SetSelectedWordColor(TrimBlanks(NewEdit->text()));
     accept();
 }
 

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace varnix {
 
-class WordBookController;
+class OpenBookController;
 
 class TColorFrm : public TWordBookDialog {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     // The standard colours, the extended ones, then the system colours.
     static const QList<NamedColor> &colorList();
 
-    TColorFrm(AppContext &context, WordBookHost &host, WordBookController &controller, const QString &currentColor,
+    TColorFrm(Platform &platform, const Settings &settings, OpenBookController &books, const QString &currentColor,
               QWidget *parent);
 
     QLabel *CurrentLabel = nullptr;
@@ -48,7 +48,7 @@ public:
     void OKBtnClick();
 
 private:
-    WordBookController &controller_;
+    OpenBookController &books_;
 };
 
 } // namespace varnix

@@ -1,7 +1,7 @@
 #include "wordbook/widgets/UDelWordFrm.h"
 
-#include "core/AppContext.h"
-#include "wordbook/WordBookController.h"
+#include "core/Settings.h"
+#include "wordbook/OpenBookController.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-TDelWordFrm::TDelWordFrm(AppContext &context, WordBookHost &host, WordBookController &controller, int number,
+TDelWordFrm::TDelWordFrm(Platform &platform, const Settings &settings, OpenBookController &books, int number,
                          const WordEntry &word, QWidget *parent)
-    : TWordBookDialog(context, host, u"単語削除"_s, 240, parent), controller_(controller) {
+    : TWordBookDialog(platform, settings, u"単語削除"_s, 240, parent), books_(books) {
     setObjectName(u"DelWordFrm"_s);
     NoEdit = new QLineEdit(QString::number(number), this);
     NoEdit->setObjectName(u"NoEdit"_s);
@@ -34,7 +34,7 @@ TDelWordFrm::TDelWordFrm(AppContext &context, WordBookHost &host, WordBookContro
     ForeignEdit = new QLineEdit(word.foreignWord, this);
     ForeignEdit->setObjectName(u"ForeignEdit"_s);
     ForeignEdit->setReadOnly(true);
-    QFont foreign(context.settings.UsrMainFont);
+    QFont foreign(settings.UsrMainFont);
     foreign.setPointSize(qMax(8, font().pointSize() + 2));
     ForeignEdit->setFont(foreign);
     JapaneseEdit = new QLineEdit(word.japanese, this);
@@ -48,7 +48,7 @@ TDelWordFrm::TDelWordFrm(AppContext &context, WordBookHost &host, WordBookContro
 
     auto *form = new QFormLayout;
     form->addRow(u"■No："_s, NoEdit);
-    form->addRow(u"■"_s + context.settings.LanguageName + u"："_s, ForeignEdit);
+    form->addRow(u"■"_s + settings.LanguageName + u"："_s, ForeignEdit);
     form->addRow(u"■日本語："_s, JapaneseEdit);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -66,7 +66,7 @@ TDelWordFrm::TDelWordFrm(AppContext &context, WordBookHost &host, WordBookContro
 }
 
 void TDelWordFrm::DeleteBtnClick() {
-    controller_.DeleteSelectedWord();
+    books_.DeleteSelectedWord();
     accept();
 }
 

@@ -8,13 +8,13 @@ class QPushButton;
 
 namespace varnix {
 
-class WordBookController;
+class OpenBookController;
 struct WordEntry;
 
 class TDelWordFrm : public TWordBookDialog {
     Q_OBJECT
 public:
-    TDelWordFrm(AppContext &context, WordBookHost &host, WordBookController &controller, int number,
+    TDelWordFrm(Platform &platform, const Settings &settings, OpenBookController &books, int number,
                 const WordEntry &word, QWidget *parent);
 
     QLineEdit *NoEdit = nullptr;
@@ -26,7 +26,7 @@ public:
     void DeleteBtnClick();
 
 private:
-    WordBookController &controller_;
+    OpenBookController &books_;
 };
 
 } // namespace varnix

@@ -1,7 +1,7 @@
 #include "wordbook/widgets/UJumpFrm.h"
 
-#include "core/AppContext.h"
-#include "wordbook/WordBookController.h"
+#include "core/Settings.h"
+#include "wordbook/OpenBookController.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-TJumpFrm::TJumpFrm(AppContext &context, WordBookHost &host, WordBookController &controller, QWidget *parent)
-    : TWordBookDialog(context, host, u"ジャンプ"_s, 200, parent), controller_(controller) {
+TJumpFrm::TJumpFrm(Platform &platform, const Settings &settings, OpenBookController &books, QWidget *parent)
+    : TWordBookDialog(platform, settings, u"ジャンプ"_s, 200, parent), books_(books) {
     setObjectName(u"JumpFrm"_s);
-    numbers_ = new NumberListModel(int(context.wordbook.OpenBook.words.size()), 0, this);
-    ComboBox1 = MakeNumberCombo(context, numbers_, this);
+    numbers_ = new NumberListModel(int(books.book().words.size()), 0, this);
+    ComboBox1 = MakeNumberCombo(platform, numbers_, this);
     ComboBox1->setObjectName(u"ComboBox1"_s);
     OKBtn = new QPushButton(u"OK"_s, this);
     CancelBtn = new QPushButton(u"ｷｬﾝｾﾙ"_s, this);
@@ -55,7 +55,7 @@ void TJumpFrm::ComboBox1Change() {
 
 void TJumpFrm::OKBtnClick() {
     // Numbers outside the list leave the dialog open.
-    if (controller_.JumpToWord(ParseNumberText(ComboBox1->currentText())))
+    if (books_.JumpToWord(ParseNumberText(ComboBox1->currentText())))
         accept();
 }
 

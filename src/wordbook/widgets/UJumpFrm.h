@@ -8,12 +8,12 @@ class QPushButton;
 
 namespace varnix {
 
-class WordBookController;
+class OpenBookController;
 
 class TJumpFrm : public TWordBookDialog {
     Q_OBJECT
 public:
-    TJumpFrm(AppContext &context, WordBookHost &host, WordBookController &controller, QWidget *parent);
+    TJumpFrm(Platform &platform, const Settings &settings, OpenBookController &books, QWidget *parent);
 
     QComboBox *ComboBox1 = nullptr;
     QPushButton *OKBtn = nullptr;
@@ -24,7 +24,7 @@ public:
 private:
     void ComboBox1Change();
 
-    WordBookController &controller_;
+    OpenBookController &books_;
     NumberListModel *numbers_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "wordbook/widgets/UMoveFrm.h"
 
-#include "core/AppContext.h"
-#include "wordbook/WordBookController.h"
+#include "core/Settings.h"
+#include "wordbook/OpenBookController.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,18 +15,18 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
-TMoveFrm::TMoveFrm(AppContext &context, WordBookHost &host, WordBookController &controller, int selectedNumber,
+TMoveFrm::TMoveFrm(Platform &platform, const Settings &settings, OpenBookController &books, int selectedNumber,
                    QWidget *parent)
-    : TWordBookDialog(context, host, u"単語移動"_s, 240, parent), controller_(controller) {
+    : TWordBookDialog(platform, settings, u"単語移動"_s, 240, parent), books_(books) {
     setObjectName(u"MoveFrm"_s);
-    const int count = int(context.wordbook.OpenBook.words.size());
+    const int count = int(books.book().words.size());
     Edit1 = new QLineEdit(QString::number(selectedNumber), this);
     Edit1->setObjectName(u"Edit1"_s);
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1->setFixedWidth(100);
     numbers_ = new NumberListModel(count, selectedNumber, this);
-    ComboBox1 = MakeNumberCombo(context, numbers_, this);
+    ComboBox1 = MakeNumberCombo(platform, numbers_, this);
     ComboBox1->setObjectName(u"ComboBox1"_s);
     ComboBox1->setFixedWidth(100);
     MoveBtn = new QPushButton(u"移動"_s, this);
@@ -70,7 +70,7 @@ void TMoveFrm::MoveBtnClick() {
     const int target = ParseNumberText(ComboBox1->currentText());
     if (target < 0)
         return;
-    if (controller_.MoveSelectedWord(target))
+    if (books_.MoveSelectedWord(target))
         accept();
 }
 

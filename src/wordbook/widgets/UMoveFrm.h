@@ -9,12 +9,12 @@ class QPushButton;
 
 namespace varnix {
 
-class WordBookController;
+class OpenBookController;
 
 class TMoveFrm : public TWordBookDialog {
     Q_OBJECT
 public:
-    TMoveFrm(AppContext &context, WordBookHost &host, WordBookController &controller, int selectedNumber,
+    TMoveFrm(Platform &platform, const Settings &settings, OpenBookController &books, int selectedNumber,
              QWidget *parent);
 
     QLineEdit *Edit1 = nullptr; // the number of the word to move
@@ -27,7 +27,7 @@ public:
 private:
     void ComboBox1Change();
 
-    WordBookController &controller_;
+    OpenBookController &books_;
     NumberListModel *numbers_ = nullptr;
 };
 

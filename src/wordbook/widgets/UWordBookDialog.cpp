@@ -1,14 +1,10 @@
 #include "wordbook/widgets/UWordBookDialog.h"
 
-#include "core/AppContext.h"
-#include "wordbook/WordBookController.h"
-
 namespace varnix {
 
-TWordBookDialog::TWordBookDialog(AppContext &context, WordBookHost &host, const QString &caption, int height,
+TWordBookDialog::TWordBookDialog(Platform &platform, const Settings &settings, const QString &caption, int height,
                                  QWidget *parent)
-    : TModalDialog(context.platform, context.settings, caption, QSize(DialogWidth, height), parent), ctx_(context),
-      host_(host) {}
+    : TModalDialog(platform, settings, caption, QSize(DialogWidth, height), parent) {}
 
 } // namespace varnix
 
@@ -43,7 +39,7 @@ bool NumberListModel::isEntry(const QString &text) const {
     return ok && QString::number(v) == text && v >= 1 && v <= count_ && v != excluded_;
 }
 
-QComboBox *MakeNumberCombo(AppContext &context, NumberListModel *model, QWidget *parent) {
+QComboBox *MakeNumberCombo(Platform &platform, NumberListModel *model, QWidget *parent) {
     auto *box = new QComboBox(parent);
     box->setEditable(true);
     box->setCompleter(nullptr);
@@ -57,7 +53,7 @@ QComboBox *MakeNumberCombo(AppContext &context, NumberListModel *model, QWidget 
     box->setModel(model);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
-    context.platform.setInputMethodMode(box->lineEdit(), ImeMode::Disabled);
+    platform.setInputMethodMode(box->lineEdit(), ImeMode::Disabled);
     return box;
 }
 

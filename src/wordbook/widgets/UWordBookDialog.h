@@ -1,23 +1,19 @@
 #pragma once
-// What the word list's dialogs share: a modal dialog 480 pixels wide (see TModalDialog) over the whole context.
+// What the word list's dialogs share: a modal dialog 480 pixels wide (see TModalDialog).
 
 #include "wordbook/widgets/UModalDialog.h"
 
 namespace varnix {
 
-struct AppContext;
-class WordBookHost;
+class Platform;
+struct Settings;
 
 class TWordBookDialog : public TModalDialog {
     Q_OBJECT
 public:
     static constexpr int DialogWidth = 480;
 
-    TWordBookDialog(AppContext &context, WordBookHost &host, const QString &caption, int height, QWidget *parent);
-
-protected:
-    AppContext &ctx_;
-    WordBookHost &host_;
+    TWordBookDialog(Platform &platform, const Settings &settings, const QString &caption, int height, QWidget *parent);
 };
 
 } // namespace varnix
@@ -45,7 +41,7 @@ private:
 };
 
 // An editable drop-down list of numbers, 20 rows tall, empty text, with the input method closed.
-QComboBox *MakeNumberCombo(AppContext &context, NumberListModel *model, QWidget *parent);
+QComboBox *MakeNumberCombo(Platform &platform, NumberListModel *model, QWidget *parent);
 // The text as an integer; -1 when it does not parse.
 int ParseNumberText(const QString &text);
 

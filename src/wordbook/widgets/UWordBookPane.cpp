@@ -1,6 +1,8 @@
 #include "wordbook/widgets/UWordBookPane.h"
 
-#include "core/AppContext.h"
+#include "core/Settings.h"
+#include "ui/Commands.h"
+#include "wordbook/WordBookState.h"
 #include "wordbook/widgets/UColorFrm.h"
 #include "wordbook/widgets/UDelWordFrm.h"
 #include "wordbook/widgets/UJumpFrm.h"
@@ -20,8 +22,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,19 @@ namespace {
 constexpr int MenuHeaderHeight = 52;
 constexpr int MenuRowHeight = 21;
 const QColor MenuBackground(0x40, 0x40, 0x40);
+
+// The nine word actions and the commands that carry them.
+constexpr std::array<std::pair<WordAction, Command>, WordActionCount> kWordCommands = {{
+    {WordAction::RegWord, Command::RegWord},
+    {WordAction::ModWord, Command::ModWord},
+    {WordAction::DeleteWB, Command::DeleteWB},
+    {WordAction::DeleteWord, Command::DeleteWord},
+    {WordAction::MoveWord, Command::MoveWord},
+    {WordAction::ChWBProp, Command::ChWBProp},
+    {WordAction::CloseWB, Command::CloseWB},
+    {WordAction::JumpWord, Command::JumpWord},
+    {WordAction::ChColor, Command::ChColor},
+}};
 } // namespace
 
 // --- The two lists ---------------------------------------------------------------------------------------------
@@ -65,12 +80,14 @@ void TReportView::keyPressEvent(QKeyEvent *event) {
 
 // --- The pane --------------------------------------------------------------------------------------------------
 
-TWordBookPane::TWordBookPane(AppContext &context, WordBookHost &host, QWidget *parent)
-    : QWidget(parent), ctx_(context), host_(host) {
+TWordBookPane::TWordBookPane(Settings &settings, DataFolders &folders, Platform &platform, WordBookState &state,
+                             WordBookHost &host, Commands &commands, QWidget *parent)
+    : QWidget(parent), settings_(settings), platform_(platform), state_(state), commands_(commands) {
     setObjectName(u"WordBookPane"_s);
-    available_.fill(true);
-    controller_ = std::make_unique<WordBookController>(context, host, *this);
-    createActions();
+    books_ = std::make_unique<OpenBookController>(settings, folders, platform, state, host, *this);
+    menu_ = std::make_unique<BookMenuController>(settings, folders, platform, state, *books_, host, *this);
+    books_->setWordCountListener(
+        [this](const QString &fileName, int count) { menu_->UpdateBookCount(fileName, count); });
     createWordList();
     createMenuPanel();
 
@@ -82,65 +99,46 @@ TWordBookPane::TWordBookPane(AppContext &context, WordBookHost &host, QWidget *p
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
     connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
-        if (!DoorTimer->isActive())
+        if (DoorAnimation->state() == QAbstractAnimation::Stopped)
             panelWidth_ = MenuPanel->width();
     });
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Splitter2);
 
-    DoorTimer = new QTimer(this);
-    DoorTimer->setObjectName(u"DoorTimer"_s);
-    DoorTimer->setInterval(WordBookController::DoorInterval);
-    connect(DoorTimer, &QTimer::timeout, this, [this] { controller_->DoorTimerTick(); });
-
+    createDoorAnimation();
+    connectCommands();
+    // No book is open yet: every word command waits for one.
+    setWordActionStates(WordActionStates::allOff());
     setWordListOpen(false);
     applyPanelWidth();
 }
 
 TWordBookPane::~TWordBookPane() = default;
 
-void TWordBookPane::createActions() {
-    static const std::array<std::pair<WordAction, const char16_t *>, WordActionCount> captions = {{
-        {WordAction::RegWord, u"単語登録"},
-        {WordAction::ModWord, u"単語編集"},
-        {WordAction::DeleteWB, u"単語帳の削除"},
-        {WordAction::DeleteWord, u"単語削除"},
-        {WordAction::MoveWord, u"単語移動"},
-        {WordAction::ChWBProp, u"単語帳のプロパティ変更"},
-        {WordAction::CloseWB, u"単語帳を閉じる"},
-        {WordAction::JumpWord, u"ジャンプ (&J)"},
-        {WordAction::ChColor, u"文字色変更"},
-    }};
-    static const char *const names[] = {"RegWord",  "ModWord", "DeleteWB", "DeleteWord", "MoveWord",
-                                        "ChWBProp", "CloseWB", "JumpWord", "ChColor"};
-    for (const auto &[which, caption] : captions) {
-        auto *a = new QAction(QString::fromUtf16(caption), this);
-        a->setObjectName(QString::fromLatin1(names[size_t(which)]));
-        a->setEnabled(false);
-        actions_[size_t(which)] = a;
-    }
-    connect(action(WordAction::JumpWord), &QAction::triggered, this, &TWordBookPane::JumpWordExecute);
-    connect(action(WordAction::MoveWord), &QAction::triggered, this, &TWordBookPane::MoveWordExecute);
-    connect(action(WordAction::DeleteWord), &QAction::triggered, this, &TWordBookPane::DeleteWordExecute);
-    connect(action(WordAction::ChColor), &QAction::triggered, this, &TWordBookPane::ChColorExecute);
-    connect(action(WordAction::CloseWB), &QAction::triggered, this, &TWordBookPane::CloseWBExecute);
-
-    mediaPlayerAction_ = new QAction(u"音声ファイルをWMPで再生する"_s, this);
-    mediaPlayerAction_->setObjectName(u"MediaPlayer"_s);
-    mediaPlayerAction_->setCheckable(true);
-    mediaPlayerAction_->setChecked(ctx_.settings.MediaPlayerFlg);
-    connect(mediaPlayerAction_, &QAction::triggered, this, [this] {
-        controller_->ToggleMediaPlayer();
+void TWordBookPane::connectCommands() {
+    commands_.connect(Command::JumpWord, this, &TWordBookPane::JumpWordExecute);
+    commands_.connect(Command::MoveWord, this, &TWordBookPane::MoveWordExecute);
+    commands_.connect(Command::DeleteWord, this, &TWordBookPane::DeleteWordExecute);
+    commands_.connect(Command::ChColor, this, &TWordBookPane::ChColorExecute);
+    commands_.connect(Command::CloseWB, this, &TWordBookPane::CloseWBExecute);
+    commands_.connect(Command::MediaPlayer1, this, [this] {
+        books_->ToggleMediaPlayer();
         refreshMenuStates();
     });
+    refreshMenuStates();
+    // "新規作成" is the command NewWB: enabled while the command is and the panel is not sliding.
+    QAction *newBook = commands_.action(Command::NewWB);
+    connect(NewWBButton, &QPushButton::clicked, newBook, &QAction::trigger);
+    connect(newBook, &QAction::changed, this, [this] { setMenuButtonsEnabled(menuButtonsEnabled_); });
+    setMenuButtonsEnabled(true);
 }
 
 void TWordBookPane::createWordList() {
     ListView1 = new TReportView(this);
     ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setModel(&controller_->wordModel());
-    delegate_ = new WordListDelegate(ctx_, ListView1);
+    ListView1->setModel(&books_->wordModel());
+    delegate_ = new WordListDelegate(settings_, state_, ListView1);
     ListView1->setItemDelegate(delegate_);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -152,7 +150,7 @@ void TWordBookPane::createWordList() {
     ListView1->verticalHeader()->hide();
     ListView1->verticalHeader()->setMinimumSectionSize(1);
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->verticalHeader()->setDefaultSectionSize(ctx_.settings.LVLineHeight);
+    ListView1->verticalHeader()->setDefaultSectionSize(settings_.LVLineHeight);
     QHeaderView *header = ListView1->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
@@ -162,7 +160,7 @@ void TWordBookPane::createWordList() {
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListView1->setColumnHidden(WordListModel::ColorColumn, true);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { controller_->WordColumnClicked(column); });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { books_->WordColumnClicked(column); });
     connect(header, &QHeaderView::sectionResized, this, &TWordBookPane::NumberColumnResized);
 
     // The selection stays visible while another control has the focus.
@@ -174,15 +172,16 @@ void TWordBookPane::createWordList() {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         closedPalette_.setColor(group, QPalette::Base, face);
 
-    connect(ListView1, &QAbstractItemView::clicked, this, [this] { controller_->WordListClicked(); });
-    connect(ListView1, &TReportView::keyboardSelected, this, [this] { controller_->WordListClicked(); });
-    connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { controller_->WordListDoubleClicked(); });
+    connect(ListView1, &QAbstractItemView::clicked, this, [this] { books_->WordListClicked(); });
+    connect(ListView1, &TReportView::keyboardSelected, this, [this] { books_->WordListClicked(); });
+    connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { books_->WordListDoubleClicked(); });
 
     ListView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *separator = new QAction(ListView1);
     separator->setSeparator(true);
-    ListView1->addActions({action(WordAction::ModWord), action(WordAction::MoveWord), action(WordAction::JumpWord),
-                           action(WordAction::DeleteWord), separator, action(WordAction::ChColor)});
+    ListView1->addActions({commands_.action(Command::ModWord), commands_.action(Command::MoveWord),
+                           commands_.action(Command::JumpWord), commands_.action(Command::DeleteWord), separator,
+                           commands_.action(Command::ChColor)});
 }
 
 void TWordBookPane::createMenuPanel() {
@@ -195,13 +194,15 @@ void TWordBookPane::createMenuPanel() {
     DoorButton->setObjectName(u"DoorButton"_s);
     DoorButton->setText(u"→"_s);
     DoorButton->setToolTip(u"単語帳メニューを開いたり閉じたりします"_s);
-    connect(DoorButton, &QToolButton::clicked, this, [this] { controller_->DoorButtonClick(); });
+    DoorButton->setAccessibleName(u"単語帳メニューの開閉"_s);
+    connect(DoorButton, &QToolButton::clicked, this, [this] { menu_->DoorButtonClick(); });
 
     AutoDoorCheck = new QCheckBox(MenuPanel);
     AutoDoorCheck->setObjectName(u"AutoDoorCheck"_s);
     AutoDoorCheck->setToolTip(u"チェックを入れた場合、単語帳を選ぶと自動で開閉します。"_s);
-    AutoDoorCheck->setChecked(ctx_.settings.AutoDoorFlg);
-    connect(AutoDoorCheck, &QCheckBox::clicked, this, [this](bool on) { ctx_.settings.AutoDoorFlg = on; });
+    AutoDoorCheck->setAccessibleName(u"単語帳メニューの自動開閉"_s);
+    AutoDoorCheck->setChecked(settings_.AutoDoorFlg);
+    connect(AutoDoorCheck, &QCheckBox::clicked, this, [this](bool on) { settings_.AutoDoorFlg = on; });
 
     BookLabel = new QLabel(u"■単語帳"_s, MenuPanel);
     MenuLabel = new QLabel(u"メニュー"_s, MenuPanel);
@@ -209,31 +210,29 @@ void TWordBookPane::createMenuPanel() {
     NewWBButton = new QPushButton(u"新規作成"_s, MenuPanel);
     NewWBButton->setObjectName(u"NewWBButton"_s);
     NewWBButton->setToolTip(u"新しい単語帳を作ります"_s);
-    NewWBButton->setEnabled(false);
-    connect(NewWBButton, &QPushButton::clicked, this, &TWordBookPane::newBookRequested);
 
     DicButton = new QPushButton(u"辞書"_s, MenuPanel);
     DicButton->setObjectName(u"DicButton"_s);
     DicButton->setCheckable(true);
     DicButton->setToolTip(u"辞書フォルダと通常フォルダを切替えられます"_s);
-    connect(DicButton, &QPushButton::clicked, this, [this](bool down) { controller_->DicButtonToggled(down); });
+    connect(DicButton, &QPushButton::clicked, this, [this](bool down) { menu_->DicButtonToggled(down); });
 
-    EiwaRadio = new QRadioButton(ctx_.settings.DirectionKoJa, MenuPanel);
+    EiwaRadio = new QRadioButton(settings_.DirectionKoJa, MenuPanel);
     EiwaRadio->setObjectName(u"EiwaRadio"_s);
-    WaeiRadio = new QRadioButton(ctx_.settings.DirectionJaKo, MenuPanel);
+    WaeiRadio = new QRadioButton(settings_.DirectionJaKo, MenuPanel);
     WaeiRadio->setObjectName(u"WaeiRadio"_s);
     directionGroup_ = new QButtonGroup(this);
     directionGroup_->addButton(EiwaRadio);
     directionGroup_->addButton(WaeiRadio);
-    (ctx_.settings.EiwaFlg ? EiwaRadio : WaeiRadio)->setChecked(true);
+    (settings_.EiwaFlg ? EiwaRadio : WaeiRadio)->setChecked(true);
     // Only a change by the user switches the direction; checking the button already checked does nothing.
     connect(EiwaRadio, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            controller_->SetDisplayDirection(true);
+            books_->SetDisplayDirection(true);
     });
     connect(WaeiRadio, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            controller_->SetDisplayDirection(false);
+            books_->SetDisplayDirection(false);
     });
 
     ChangeFolderButton = new QPushButton(u"変更"_s, MenuPanel);
@@ -243,7 +242,7 @@ void TWordBookPane::createMenuPanel() {
 
     ListView2 = new TReportView(MenuPanel);
     ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setModel(&controller_->menuModel());
+    ListView2->setModel(&menu_->menuModel());
     ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -271,17 +270,17 @@ void TWordBookPane::createMenuPanel() {
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
     ListView2->setPalette(pal);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { controller_->MenuColumnClicked(column); });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { menu_->MenuColumnClicked(column); });
     connect(ListView2, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            controller_->MenuRowClicked(index.row());
+            menu_->MenuRowClicked(index.row());
     });
     ListView2->installEventFilter(this);
     ListView2->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *separator = new QAction(ListView2);
     separator->setSeparator(true);
-    ListView2->addActions(
-        {action(WordAction::ChWBProp), action(WordAction::DeleteWB), separator, action(WordAction::CloseWB)});
+    ListView2->addActions({commands_.action(Command::ChWBProp), commands_.action(Command::DeleteWB), separator,
+                           commands_.action(Command::CloseWB)});
     layoutMenuPanel();
 }
 
@@ -298,8 +297,7 @@ void TWordBookPane::layoutMenuPanel() {
     EiwaRadio->setGeometry(240, 2, 62, 22);
     WaeiRadio->setGeometry(240, 26, 62, 22);
     ChangeFolderButton->setGeometry(306, 10, 56, 30);
-    ListView2->setGeometry(WordBookController::ClosedPanelWidth, MenuHeaderHeight,
-                           qMax(0, MenuPanel->width() - WordBookController::ClosedPanelWidth),
+    ListView2->setGeometry(ClosedPanelWidth, MenuHeaderHeight, qMax(0, MenuPanel->width() - ClosedPanelWidth),
                            qMax(0, h - MenuHeaderHeight));
 }
 
@@ -309,7 +307,7 @@ bool TWordBookPane::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ListView2 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && selectedMenuRow() >= 0) {
-            controller_->MenuRowClicked(selectedMenuRow());
+            menu_->MenuRowClicked(selectedMenuRow());
             return true;
         }
     }
@@ -328,45 +326,92 @@ void TWordBookPane::applyPanelWidth() {
     Splitter2->setSizes({qMax(0, total - panelWidth_), panelWidth_});
 }
 
+void TWordBookPane::setMenuPanelWidth(int width) {
+    panelWidth_ = width;
+    applyPanelWidth();
+}
+
 void TWordBookPane::NumberColumnResized(int column, int, int newWidth) {
     if (column != WordListModel::NumberColumn)
         return;
     const int bounded =
-        qBound(WordBookController::MinNumberColumnWidth, newWidth, WordBookController::MaxNumberColumnWidth);
+        qBound(OpenBookController::MinNumberColumnWidth, newWidth, OpenBookController::MaxNumberColumnWidth);
     if (bounded != newWidth)
         ListView1->horizontalHeader()->resizeSection(column, bounded);
+}
+
+// --- Sliding panel ---------------------------------------------------------------------------------------------
+
+void TWordBookPane::createDoorAnimation() {
+    DoorAnimation = new QVariantAnimation(this);
+    DoorAnimation->setObjectName(u"DoorAnimation"_s);
+    connect(DoorAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (DoorAnimation->state() != QAbstractAnimation::Stopped)
+            setMenuPanelWidth(value.toInt());
+    });
+    connect(DoorAnimation, &QAbstractAnimation::finished, this, &TWordBookPane::slideFinished);
+}
+
+void TWordBookPane::slideMenuPanel() {
+    if (DoorAnimation->state() != QAbstractAnimation::Stopped)
+        return;
+    const int target = doorOpen_ ? ClosedPanelWidth : OpenPanelWidth;
+    // The buttons rest and the list leaves out its notes while the panel moves, so that the slide stays smooth.
+    setMenuButtonsEnabled(false);
+    state_.MenuSliding = true;
+    DoorAnimation->setStartValue(panelWidth_);
+    DoorAnimation->setEndValue(target);
+    DoorAnimation->setDuration(qMax(1, qAbs(target - panelWidth_) * SlideStepMilliseconds / SlidePixelsPerStep));
+    DoorAnimation->start();
+}
+
+void TWordBookPane::slideFinished() {
+    doorOpen_ = !doorOpen_;
+    setMenuPanelWidth(doorOpen_ ? OpenPanelWidth : ClosedPanelWidth);
+    BookLabel->setVisible(doorOpen_);
+    MenuLabel->setVisible(doorOpen_);
+    DoorButton->setText(doorOpen_ ? u"→"_s : u"←"_s);
+    setMenuButtonsEnabled(true);
+    state_.MenuSliding = false;
+    repaintWordList();
+}
+
+void TWordBookPane::setMenuButtonsEnabled(bool enabled) {
+    menuButtonsEnabled_ = enabled;
+    NewWBButton->setEnabled(enabled && commands_.action(Command::NewWB)->isEnabled());
+    DicButton->setEnabled(enabled);
+    ChangeFolderButton->setEnabled(enabled);
 }
 
 // --- Start and end ---------------------------------------------------------------------------------------------
 
 void TWordBookPane::BuildBookMenu() {
-    panelWidth_ = WordBookController::OpenPanelWidth;
-    applyPanelWidth();
-    AutoDoorCheck->setChecked(ctx_.settings.AutoDoorFlg);
-    controller_->RebuildBookMenu();
+    setMenuPanelWidth(OpenPanelWidth);
+    AutoDoorCheck->setChecked(settings_.AutoDoorFlg);
+    menu_->RebuildBookMenu();
 }
 
 void TWordBookPane::ApplyFinalSettings() {
-    controller_->ApplyColumnWidths();
-    ListView1->verticalHeader()->setDefaultSectionSize(ctx_.settings.LVLineHeight);
+    books_->ApplyColumnWidths();
+    ListView1->verticalHeader()->setDefaultSectionSize(settings_.LVLineHeight);
     {
         const QSignalBlocker a(EiwaRadio);
         const QSignalBlocker b(WaeiRadio);
-        (ctx_.settings.EiwaFlg ? EiwaRadio : WaeiRadio)->setChecked(true);
+        (settings_.EiwaFlg ? EiwaRadio : WaeiRadio)->setChecked(true);
     }
-    controller_->ApplyDisplayDirection(false);
-    if (ctx_.settings.DicFlg) {
+    books_->ApplyDisplayDirection(false);
+    if (settings_.DicFlg) {
         setDicButtonDown(true);
-        controller_->DicButtonToggled(true);
+        menu_->DicButtonToggled(true);
     }
 }
 
 void TWordBookPane::StoreColumnWidths() {
-    controller_->StoreColumnWidths();
+    books_->StoreColumnWidths();
 }
 
 void TWordBookPane::ApplyListSettings() {
-    ListView1->verticalHeader()->setDefaultSectionSize(ctx_.settings.LVLineHeight);
+    ListView1->verticalHeader()->setDefaultSectionSize(settings_.LVLineHeight);
     repaintWordList();
 }
 
@@ -374,26 +419,21 @@ void TWordBookPane::PressDicButton() {
     if (DicButton->isChecked())
         return;
     setDicButtonDown(true);
-    controller_->DicButtonToggled(true);
+    menu_->DicButtonToggled(true);
+}
+
+void TWordBookPane::setDicButtonDown(bool down) {
+    const QSignalBlocker blocker(DicButton);
+    DicButton->setChecked(down);
 }
 
 void TWordBookPane::ShutDown() {
     StoreColumnWidths();
-    controller_->ClearWordList();
+    books_->ClearWordList();
 }
 
 void TWordBookPane::refreshMenuStates() {
-    mediaPlayerAction_->setChecked(ctx_.settings.MediaPlayerFlg);
-}
-
-void TWordBookPane::setNewBookAvailable(bool available) {
-    newBookAvailable_ = available;
-    NewWBButton->setEnabled(available && DicButton->isEnabled());
-}
-
-void TWordBookPane::setActionAvailable(WordAction which, bool available) {
-    available_[size_t(which)] = available;
-    setWordActionStates(controller_->actionStates());
+    commands_.action(Command::MediaPlayer1)->setChecked(settings_.MediaPlayerFlg);
 }
 
 // --- Folder menu -----------------------------------------------------------------------------------------------
@@ -401,20 +441,20 @@ void TWordBookPane::setActionAvailable(WordAction which, bool available) {
 QMenu *TWordBookPane::buildFolderMenu(QWidget *parent) {
     auto *menu = new QMenu(parent);
     menu->setObjectName(u"FolderMenu"_s);
-    for (const QString &folder : controller_->FolderMenuEntries()) {
+    for (const QString &folder : menu_->FolderMenuEntries()) {
         QString caption = folder;
         caption.replace(u'&', u"&&"_s); // no keyboard accelerators
         QAction *item = menu->addAction(caption);
         item->setData(folder);
-        connect(item, &QAction::triggered, this, [this, folder] { controller_->FolderMenuChosen(folder); });
+        connect(item, &QAction::triggered, this, [this, folder] { menu_->FolderMenuChosen(folder); });
     }
     menu->addSeparator();
     QAction *browse = menu->addAction(u"参照"_s);
     browse->setObjectName(u"BrowseFolder"_s);
-    connect(browse, &QAction::triggered, this, [this] { controller_->BrowseBookFolder(); });
+    connect(browse, &QAction::triggered, this, [this] { menu_->BrowseBookFolder(); });
     QAction *edit = menu->addAction(u"このメニューを編集する （最大10フォルダ）"_s);
     edit->setObjectName(u"EditFolderList"_s);
-    connect(edit, &QAction::triggered, this, [this] { controller_->EditFolderList(); });
+    connect(edit, &QAction::triggered, this, [this] { menu_->EditFolderList(); });
     return menu;
 }
 
@@ -427,42 +467,42 @@ void TWordBookPane::ChangeFolderButtonClick() {
 // --- Word actions ----------------------------------------------------------------------------------------------
 
 void TWordBookPane::JumpWordExecute() {
-    if (!controller_->isBookOpen())
+    if (!books_->isBookOpen())
         return;
-    TJumpFrm dialog(ctx_, host_, *controller_, this);
+    TJumpFrm dialog(platform_, settings_, *books_, this);
     dialog.exec();
 }
 
 void TWordBookPane::MoveWordExecute() {
     const int row = selectedWordRow();
-    if (!controller_->isBookOpen() || row < 0)
+    if (!books_->isBookOpen() || row < 0)
         return;
-    TMoveFrm dialog(ctx_, host_, *controller_, row + 1, this);
+    TMoveFrm dialog(platform_, settings_, *books_, row + 1, this);
     dialog.exec();
 }
 
 void TWordBookPane::DeleteWordExecute() {
     const int row = selectedWordRow();
-    if (!controller_->isBookOpen() || row < 0)
+    if (!books_->isBookOpen() || row < 0)
         return;
-    TDelWordFrm dialog(ctx_, host_, *controller_, row + 1, ctx_.wordbook.OpenBook.words.at(row), this);
+    TDelWordFrm dialog(platform_, settings_, *books_, row + 1, books_->book().words.at(row), this);
     dialog.exec();
 }
 
 void TWordBookPane::ChColorExecute() {
     const int row = selectedWordRow();
-    if (!controller_->isBookOpen() || row < 0)
+    if (!books_->isBookOpen() || row < 0)
         return;
-    TColorFrm dialog(ctx_, host_, *controller_, ctx_.wordbook.OpenBook.words.at(row).textColor, this);
+    TColorFrm dialog(platform_, settings_, *books_, books_->book().words.at(row).textColor, this);
     dialog.exec();
 }
 
 void TWordBookPane::CloseWBExecute() {
-    if (controller_->isBookOpen())
-        controller_->CloseWordBook();
+    if (books_->isBookOpen())
+        menu_->CloseWordBook();
 }
 
-// --- WordBookView ----------------------------------------------------------------------------------------------
+// --- The views -------------------------------------------------------------------------------------------------
 
 void TWordBookPane::setWordListOpen(bool open) {
     ListView1->setEnabled(open);
@@ -476,12 +516,12 @@ int TWordBookPane::selectedWordRow() const {
 
 void TWordBookPane::selectWordRow(int row) {
     QItemSelectionModel *selection = ListView1->selectionModel();
-    if (row < 0 || row >= controller_->wordModel().rowCount()) {
+    if (row < 0 || row >= books_->wordModel().rowCount()) {
         selection->clearSelection();
         selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
     }
-    const QModelIndex index = controller_->wordModel().index(row, 0);
+    const QModelIndex index = books_->wordModel().index(row, 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ListView1->showRow(row);
 }
@@ -513,55 +553,18 @@ int TWordBookPane::selectedMenuRow() const {
 
 void TWordBookPane::selectMenuRow(int row) {
     QItemSelectionModel *selection = ListView2->selectionModel();
-    if (row < 0 || row >= controller_->menuModel().rowCount()) {
+    if (row < 0 || row >= menu_->menuModel().rowCount()) {
         selection->clearSelection();
         return;
     }
-    const QModelIndex index = controller_->menuModel().index(row, 0);
+    const QModelIndex index = menu_->menuModel().index(row, 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ListView2->showRow(row);
 }
 
 void TWordBookPane::setWordActionStates(const WordActionStates &states) {
-    WordActionStates shown = states;
-    for (int i = 0; i < WordActionCount; ++i) {
-        const WordAction which = WordAction(i);
-        shown.set(which, states.enabled(which) && available_[size_t(i)]);
-        actions_[size_t(i)]->setEnabled(shown.enabled(which));
-    }
-    Q_EMIT wordActionsChanged(shown);
-}
-
-void TWordBookPane::setMenuPanelWidth(int width) {
-    panelWidth_ = width;
-    applyPanelWidth();
-}
-
-void TWordBookPane::setDoorTimerRunning(bool running) {
-    if (running)
-        DoorTimer->start();
-    else
-        DoorTimer->stop();
-}
-
-void TWordBookPane::setDoorCaption(const QString &caption) {
-    DoorButton->setText(caption);
-}
-
-void TWordBookPane::setMenuButtonsEnabled(bool enabled) {
-    NewWBButton->setEnabled(enabled && newBookAvailable_);
-    DicButton->setEnabled(enabled);
-    ChangeFolderButton->setEnabled(enabled);
-}
-
-void TWordBookPane::setMenuLabelsVisible(bool visible) {
-    BookLabel->setVisible(visible);
-    MenuLabel->setVisible(visible);
-}
-
-void TWordBookPane::setDicButtonDown(bool down) {
-    const QSignalBlocker blocker(DicButton);
-    DicButton->setChecked(down);
+    for (const auto &[which, command] : kWordCommands)
+        commands_.setState(command, states.enabled(which));
 }
 
 } // namespace varnix

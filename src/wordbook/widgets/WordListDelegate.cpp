@@ -1,8 +1,9 @@
 #include "wordbook/widgets/WordListDelegate.h"
 
-#include "core/AppContext.h"
+#include "core/Settings.h"
 #include "core/ULib.h"
 #include "platform/QtConversions.h"
+#include "wordbook/WordBookState.h"
 #include "wordbook/WordListModel.h"
 #include "wordbook/widgets/ListCellPaint.h"
 
@@ -10,14 +11,15 @@
 
 namespace varnix {
 
-WordListDelegate::WordListDelegate(AppContext &context, QObject *parent) : QStyledItemDelegate(parent), ctx_(context) {}
+WordListDelegate::WordListDelegate(const Settings &settings, const WordBookState &state, QObject *parent)
+    : QStyledItemDelegate(parent), settings_(settings), state_(state) {}
 
 WordListDelegate::CellLook WordListDelegate::cellLook(const QStyleOptionViewItem &option,
                                                       const QModelIndex &index) const {
-    const Settings &s = ctx_.settings;
+    const Settings &s = settings_;
     CellLook look;
     const int column = index.column();
-    if (column == WordListModel::ColorColumn || (column == WordListModel::NoteColumn && ctx_.wordbook.MenuSliding)) {
+    if (column == WordListModel::ColorColumn || (column == WordListModel::NoteColumn && state_.MenuSliding)) {
         // The note column is left out while the menu slides, so that the slide stays smooth; its end redraws all.
         look.drawn = false;
         return look;
@@ -66,7 +68,7 @@ void WordListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 QSize WordListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
     // Rows have the fixed height of the settings; the view never asks the cells.
     Q_UNUSED(index);
-    return QSize(option.rect.width(), ctx_.settings.LVLineHeight);
+    return QSize(option.rect.width(), settings_.LVLineHeight);
 }
 
 } // namespace varnix

@@ -7,7 +7,8 @@
 
 namespace varnix {
 
-struct AppContext;
+struct Settings;
+struct WordBookState;
 
 class WordListDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
     static constexpr int JapaneseCharset = 128;
     static constexpr int PhoneticCharset = 0;
 
-    explicit WordListDelegate(AppContext &context, QObject *parent = nullptr);
+    WordListDelegate(const Settings &settings, const WordBookState &state, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -35,7 +36,8 @@ public:
     CellLook cellLook(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
-    AppContext &ctx_;
+    const Settings &settings_;
+    const WordBookState &state_;
 };
 
 } // namespace varnix

@@ -1,16 +1,16 @@
 #pragma once
 // A word book pane over a temporary home, built as the main window builds it, for the widget tests.
 
-#include "core/AppContext.h"
 #include "tests/support/TestFolders.h"
 #include "tests/wordbook/WordBookTestSupport.h"
+#include "ui/Commands.h"
 #include "wordbook/widgets/UWordBookPane.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -19,6 +19,7 @@ namespace varnix::test {
 struct PaneFixture {
     TestHome home;
     RecordingHost host;
+    Commands commands;
     std::unique_ptr<TWordBookPane> pane;
 
     PaneFixture() { home.initFolders(); }
@@ -26,11 +27,14 @@ struct PaneFixture {
     AppContext &ctx() { return home.context; }
     FakePlatform &platform() { return home.platform; }
     QString books() const { return home.context.folders.WordBookFolder; }
-    WordBookController &controller() { return pane->controller(); }
+    OpenBookController &openBook() { return pane->bookController(); }
+    BookMenuController &menu() { return pane->menuController(); }
+    QAction *command(Command which) const { return commands.action(which); }
 
-    // Creation steps 6 and 7 of the main window.
+    // As the main window builds it.
     void build() {
-        pane = std::make_unique<TWordBookPane>(home.context, host);
+        AppContext &c = home.context;
+        pane = std::make_unique<TWordBookPane>(c.settings, c.folders, home.platform, c.wordbook, host, commands);
         pane->resize(1000, 320);
         pane->BuildBookMenu();
         pane->ApplyFinalSettings();
@@ -40,27 +44,10 @@ struct PaneFixture {
         return QTest::qWaitForWindowExposed(pane.get());
     }
 
-    QStringList menuColumn(int column) const {
-        QStringList out;
-        const QAbstractItemModel *m = pane->ListView2->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            out.append(m->index(r, column).data().toString());
-        return out;
-    }
-    QStringList listColumn(int column) const {
-        QStringList out;
-        const QAbstractItemModel *m = pane->ListView1->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            out.append(m->index(r, column).data().toString());
-        return out;
-    }
-    // The foreign words of the open book's file on disk, in file order.
+    QStringList menuColumn(int column) const { return columnTexts(*pane->ListView2->model(), column); }
+    QStringList listColumn(int column) const { return columnTexts(*pane->ListView1->model(), column); }
     QStringList foreignWordsOnDisk(const QString &fileName) const {
-        QStringList out;
-        if (auto book = ReadWordBook(home.context.folders.CurrentBookFolder, fileName))
-            for (const WordEntry &w : book->words)
-                out.append(w.foreignWord);
-        return out;
+        return foreignWordsInFile(home.context.folders.CurrentBookFolder, fileName);
     }
 
     void clickHeader(QTableView *view, int column) {
@@ -75,9 +62,14 @@ struct PaneFixture {
     }
     // Opens a book through the menu as a click does, and lets the menu finish sliding.
     bool openByMenu(const QString &fileName) {
-        const bool opened = controller().SelectBookByFileName(fileName);
-        pane->DoorTimer->stop();
+        const bool opened = menu().SelectBookByFileName(fileName);
+        finishSlide();
         return opened;
+    }
+    bool sliding() const { return pane->DoorAnimation->state() != QAbstractAnimation::Stopped; }
+    void finishSlide() {
+        if (sliding())
+            pane->DoorAnimation->setCurrentTime(pane->DoorAnimation->duration());
     }
 };
 

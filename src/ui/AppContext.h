@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide records, owned by one object that main creates and hands to the main window. Windows
-// receive references; a test builds its own context over a FakePlatform in a temporary folder.
+// The process-wide records of one run, composed from every subsystem's state. The application object owns the
+// one of the program; the main window, where the subsystems meet, receives it, and everything else receives only
+// the records it uses. A test builds its own context over a FakePlatform in a temporary folder.
 
 #include "core/DataFolders.h"
 #include "core/Settings.h"
@@ -25,7 +26,7 @@ struct AppContext {
     TransferTarget target;
     // The ソレル selection shared by every palette, the current palette host and the hosts' fields.
     SorelEngine sorel{platform};
-    // The phonetic tables, candidate buffer and target, loaded once while the main window is created.
+    // The phonetic tables, candidate buffer and target, loaded once at start-up.
     PhoneticEngine phonetic{platform, settings};
     WordBookState wordbook; // the open word book and the word book menu's state
 };
