@@ -1,13 +1,20 @@
 #include "core/Startup.h"
 
 #include "core/AppContext.h"
+#include "platform/Platform.h"
 
 namespace varnix {
 
 bool StartUp(AppContext &ctx) {
     SetDefaults(ctx.settings, ctx.platform);
-    LoadSettings(ctx.settings, ctx.folders);
-    return RunFirstRunCheck(ctx.folders, ctx.settings);
+    const QString settingsProblem = LoadSettings(ctx.settings, ctx.folders);
+    if (!settingsProblem.isEmpty())
+        ctx.platform.showMessage(MessageKind::Warning, settingsProblem);
+    QString installProblem;
+    const bool firstRun = RunFirstRunCheck(ctx.folders, ctx.settings, &installProblem);
+    if (!installProblem.isEmpty())
+        ctx.platform.showMessage(MessageKind::Warning, installProblem);
+    return firstRun;
 }
 
 } // namespace varnix

@@ -149,7 +149,8 @@ bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> pr
 }
 
 std::optional<QString> strictUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -173,7 +174,8 @@ QString decodeUtf16Body(QByteArrayView body, bool littleEndian) {
 
 DecodedText Decode8BitText(const QByteArray &bytes) {
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Exactly one mark is the file's: a second one is a U+FEFF of the text itself and stays.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return {decoder.decode(QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
     }
     if (startsWith(bytes, {0xFF, 0xFE}))
@@ -186,6 +188,9 @@ DecodedText Decode8BitText(const QByteArray &bytes) {
 }
 
 QByteArray Encode8BitText(const QString &text, TextEncoding &encoding) {
+    // A text that itself begins with U+FEFF would read back as a mark and lose it: it gets a mark of its own.
+    if (encoding == TextEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))
+        encoding = TextEncoding::Utf8Bom;
     switch (encoding) {
     case TextEncoding::Utf8: return text.toUtf8();
     case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -254,8 +259,14 @@ QString JoinLines(const QStringList &lines) {
 }
 
 std::optional<TextFileLines> Read8BitTextFile(const QString &path) {
+    FileReadResult result;
+    return Read8BitTextFile(path, WholeFileLimit, result);
+}
+
+std::optional<TextFileLines> Read8BitTextFile(const QString &path, qint64 maxBytes, FileReadResult &result) {
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes))
+    result = ReadRegularFile(path, bytes, maxBytes);
+    if (!result.ok())
         return std::nullopt;
     DecodedText decoded = Decode8BitText(bytes);
     return TextFileLines{SplitLines(decoded.text), decoded.encoding};

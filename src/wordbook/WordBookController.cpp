@@ -76,6 +76,10 @@ QString SoundOpenFailedMessage(const QString &path) {
     return u"音声ファイルを開けませんでした。\r\n"_s + path;
 }
 
+QString FolderListUnreadMessage(const QString &reason) {
+    return u"フォルダリスト「FolList.txt」を読み込みませんでした（"_s + reason + u"）。"_s;
+}
+
 QString SortQuestion(const QString &caption) {
     return u"項目「"_s + caption + u"」でソートします。ソートをすると順番は元に戻りませんがソートをしますか？"_s;
 }
@@ -251,7 +255,11 @@ void WordBookController::DicButtonToggled(bool pressed) {
 QStringList WordBookController::FolderMenuEntries() {
     if (!EnsureFolderList(ctx_.folders))
         ctx_.platform.showMessage(MessageKind::Warning, u"フォルダリスト「FolList.txt」を作成できませんでした。"_s);
-    return FolderListEntries(ctx_.folders);
+    QString problem;
+    const QStringList entries = FolderListEntries(ctx_.folders, &problem);
+    if (!problem.isEmpty())
+        ctx_.platform.showMessage(MessageKind::Warning, FolderListUnreadMessage(problem));
+    return entries;
 }
 
 void WordBookController::FolderMenuChosen(const QString &folder) {

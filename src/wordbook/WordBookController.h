@@ -189,5 +189,6 @@ QString WordBookMissingMessage(const QString &fileName);
 QString FolderMissingMessage(const QString &folder);
 QString SoundOpenFailedMessage(const QString &path);
 QString SortQuestion(const QString &caption);
+QString FolderListUnreadMessage(const QString &reason);
 
 } // namespace varnix

@@ -57,6 +57,9 @@ QString DecodeWordBookText(QByteArrayView bytes);
 std::optional<WordBook> ParseWordBook(QStringView text);
 // Splits one word line into a word; nullopt unless it gives exactly seven fields.
 std::optional<WordEntry> ParseWordLine(QStringView line);
+// The lines of a word book file's bytes that a rewrite would lose: word lines the reader skips (empty lines aside)
+// and, as one more, any text after a NUL.
+int CountSkippedWordLines(QByteArrayView bytes);
 // The summary of a word book file's bytes, without splitting its word lines; nullopt under three lines.
 std::optional<WordBookSummary> ParseWordBookSummary(QByteArrayView bytes);
 // One word as its file line (without the line end).
@@ -72,7 +75,9 @@ std::optional<WordBookSummary> ReadWordBookSummary(const QString &folder, const 
 // Writes the whole book to a path, replacing the file atomically; false (with the reason) when that failed.
 bool WriteWordBookFile(const QString &path, const WordBook &book, QString *error = nullptr);
 // Writes book.fileName in the current word book folder. A book without a file name is not written (true).
-// A failure is told to the user; the book in memory is not touched either way.
+// A failure is told to the user; the book in memory is not touched either way. Before the first rewrite of a file
+// in a run, a file with lines the reader skipped is copied into the backup folder and the user is told; when that
+// copy fails, the file is not rewritten.
 bool WriteWordBook(AppContext &context, const WordBook &book);
 // A new word book of the three header lines only; false (with the reason) when it could not be written.
 bool CreateWordBookFile(const QString &path, const QString &title, const QString &group, const QString &soundFolder,
@@ -80,5 +85,8 @@ bool CreateWordBookFile(const QString &path, const QString &title, const QString
 
 // The message shown when a word book file could not be written.
 QString WordBookWriteFailedMessage(const QString &path, const QString &reason);
+// The messages about the copy of a file with skipped lines.
+QString WordBookBackupMessage(const QString &path, int lines, const QString &copy);
+QString WordBookBackupFailedMessage(const QString &path, int lines, const QString &reason);
 
 } // namespace varnix
