@@ -20,8 +20,6 @@ using namespace varnix;
 using namespace varnix::test;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(varnix::test::SpecialFile)
-
 namespace {
 
 QByteArray readBytes(const QString &path) {

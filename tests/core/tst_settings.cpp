@@ -375,25 +375,19 @@ void TestSettings::fileThatCannotBeCopiedIsNotReplaced() {
 }
 
 void TestSettings::unusableFileGivesDefaults_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << u"fifo"_s;
-    QTest::newRow("link to /dev/zero") << u"zero"_s;
-    QTest::newRow("folder") << u"folder"_s;
-    QTest::newRow("larger than a settings file can be") << u"large"_s;
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("FIFO") << SpecialFile::Fifo;
+    QTest::newRow("link to /dev/zero") << SpecialFile::LinkToDevZero;
+    QTest::newRow("folder") << SpecialFile::Folder;
+    QTest::newRow("larger than a settings file can be") << SpecialFile::TooLarge;
 }
 
 void TestSettings::unusableFileGivesDefaults() {
-    QFETCH(QString, kind);
+    QFETCH(SpecialFile, kind);
     TestHome home;
     home.initFolders();
     const QString path = home.context.folders.SysFolder + u"/Varnix_A.rng"_s;
-    if (kind == u"large")
-        writeBytes(path, "TransMode,4\r\n" + QByteArray(2 * 1024 * 1024, ' ') + "\r\n");
-    else
-        QVERIFY(makeSpecialFile(kind == u"fifo"   ? SpecialFile::Fifo
-                                : kind == u"zero" ? SpecialFile::LinkToDevZero
-                                                  : SpecialFile::Folder,
-                                path));
+    QVERIFY(makeSpecialFile(kind, path, "TransMode,4\r\n" + QByteArray(2 * 1024 * 1024, ' ') + "\r\n"));
     FifoRelease release(path);
     QElapsedTimer timer;
     timer.start();

@@ -1,11 +1,13 @@
 #pragma once
-// Files that are not regular files, for the tests of the readers: a FIFO, a folder, a link to /dev/zero.
+// Files a reader must not read, for the tests of the readers: a FIFO, a folder, a link to /dev/zero, and a regular
+// file larger than the reader's limit.
 // A reader that opened a FIFO would wait for a writer for ever; FifoRelease plays that writer after a while, so
 // that such a reader comes back (and the test fails) instead of hanging the suite.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMetaType>
 #include <QString>
 
 #include <atomic>
@@ -17,14 +19,19 @@
 
 namespace varnix::test {
 
-enum class SpecialFile { Fifo, Folder, LinkToDevZero };
+enum class SpecialFile { Fifo, Folder, LinkToDevZero, TooLarge };
 
-inline bool makeSpecialFile(SpecialFile kind, const QString &path) {
+// `content` is what a TooLarge file holds.
+inline bool makeSpecialFile(SpecialFile kind, const QString &path, const QByteArray &content = {}) {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
     case SpecialFile::Fifo: return ::mkfifo(name.constData(), 0600) == 0;
     case SpecialFile::Folder: return QDir().mkpath(path);
     case SpecialFile::LinkToDevZero: return ::symlink("/dev/zero", name.constData()) == 0;
+    case SpecialFile::TooLarge: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
     }
     return false;
 }
@@ -60,3 +67,5 @@ private:
 };
 
 } // namespace varnix::test
+
+Q_DECLARE_METATYPE(varnix::test::SpecialFile)

@@ -96,25 +96,22 @@ void TestFolderList::encodingKept() {
 }
 
 void TestFolderList::unreadableListIsLeftAlone_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << u"fifo"_s;
-    QTest::newRow("link to /dev/zero") << u"zero"_s;
-    QTest::newRow("100 KB of folders") << u"large"_s;
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("FIFO") << SpecialFile::Fifo;
+    QTest::newRow("link to /dev/zero") << SpecialFile::LinkToDevZero;
+    QTest::newRow("100 KB of folders") << SpecialFile::TooLarge;
 }
 
 void TestFolderList::unreadableListIsLeftAlone() {
     // A list that is not a regular file, or is far larger than a folder list can be, is not read: the menu offers
     // nothing and says why, and browsing to a folder does not replace the file by a list of one folder.
-    QFETCH(QString, kind);
+    QFETCH(SpecialFile, kind);
     TestHome home;
     home.initFolders();
     const DataFolders &f = home.context.folders;
     const QString path = FolderListPath(f);
-    if (kind == u"large")
-        QVERIFY(writeBytes(path, QByteArray(100 * 1024, 'x').replace("xxxx", "/a\r\n")));
-    else
-        QVERIFY(makeSpecialFile(kind == u"fifo" ? SpecialFile::Fifo : SpecialFile::LinkToDevZero, path));
-    const QByteArray before = kind == u"large" ? readBytes(path) : QByteArray();
+    QVERIFY(makeSpecialFile(kind, path, QByteArray(100 * 1024, 'x').replace("xxxx", "/a\r\n")));
+    const QByteArray before = kind == SpecialFile::TooLarge ? readBytes(path) : QByteArray();
     FifoRelease release(path);
     QElapsedTimer timer;
     timer.start();
@@ -125,7 +122,7 @@ void TestFolderList::unreadableListIsLeftAlone() {
     QVERIFY(!RememberFolder(f, u"/new"_s, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY2(timer.elapsed() < 1000, "a reader waited on the folder list");
-    if (kind == u"large")
+    if (kind == SpecialFile::TooLarge)
         QCOMPARE(readBytes(path), before);
     else
         QVERIFY(!QFileInfo(path).isFile());
