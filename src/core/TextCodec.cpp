@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <map>
+#include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,19 +39,27 @@ const char *iconvName(int codePage) {
 
 namespace {
 
+// A conversion descriptor kept for the run: opening one loads the code page's tables, which costs far more than
+// converting a short text. It is reset to its initial state whenever it is handed out.
 class Iconv {
 public:
-    Iconv(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
-    ~Iconv() {
+    Iconv(const char *to, const char *from) : cd_(cached(to, from)) {
         if (ok())
-            iconv_close(cd_);
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     }
-    Iconv(const Iconv &) = delete;
-    Iconv &operator=(const Iconv &) = delete;
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t get() const { return cd_; }
 
 private:
+    static iconv_t cached(const char *to, const char *from) {
+        thread_local std::map<std::pair<std::string, std::string>, iconv_t> descriptors;
+        const auto key = std::make_pair(std::string(to), std::string(from));
+        auto found = descriptors.find(key);
+        if (found == descriptors.end())
+            found = descriptors.emplace(key, iconv_open(to, from)).first;
+        return found->second;
+    }
+
     iconv_t cd_;
 };
 
