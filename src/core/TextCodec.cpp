@@ -51,12 +51,20 @@ public:
     iconv_t get() const { return cd_; }
 
 private:
+    struct Cache {
+        std::map<std::pair<std::string, std::string>, iconv_t> descriptors;
+        ~Cache() {
+            for (const auto &entry : descriptors)
+                if (entry.second != reinterpret_cast<iconv_t>(-1))
+                    iconv_close(entry.second);
+        }
+    };
     static iconv_t cached(const char *to, const char *from) {
-        thread_local std::map<std::pair<std::string, std::string>, iconv_t> descriptors;
+        thread_local Cache cache;
         const auto key = std::make_pair(std::string(to), std::string(from));
-        auto found = descriptors.find(key);
-        if (found == descriptors.end())
-            found = descriptors.emplace(key, iconv_open(to, from)).first;
+        auto found = cache.descriptors.find(key);
+        if (found == cache.descriptors.end())
+            found = cache.descriptors.emplace(key, iconv_open(to, from)).first;
         return found->second;
     }
 
