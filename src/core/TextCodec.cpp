@@ -223,8 +223,13 @@ QByteArray Encode8BitText(const QString &text, TextEncoding &encoding) {
         return out;
     }
     case TextEncoding::Cp932:
-        if (auto bytes = CodePage::encode(932, text))
-            return *bytes;
+        // The reader takes bytes that are valid UTF-8 for UTF-8. Code page 932 bytes can be that by chance (ﾞ and
+        // Ⅲ give DE 87 56), and would then read back as other characters.
+        if (auto bytes = CodePage::encode(932, text)) {
+            const std::optional<QString> asUtf8 = strictUtf8(*bytes);
+            if (!asUtf8 || *asUtf8 == text)
+                return *bytes;
+        }
         encoding = TextEncoding::Utf8Bom;
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     }

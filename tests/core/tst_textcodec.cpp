@@ -18,6 +18,7 @@ private Q_SLOTS:
     void decode8Bit();
     void writeBackKeepsEncoding_data();
     void writeBackKeepsEncoding();
+    void cp932ThatLooksLikeUtf8();
     void textOutsideCp932RoundTrips();
     void leadingFeffSurvivesWriting_data();
     void leadingFeffSurvivesWriting();
@@ -91,6 +92,26 @@ void TestTextCodec::writeBackKeepsEncoding() {
     QCOMPARE(read->encoding, encoding);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), original);
+}
+
+void TestTextCodec::cp932ThatLooksLikeUtf8() {
+    // ﾞ and Ⅲ read from code page 932 (DE FA 4C) are written as DE 87 56, which is valid UTF-8 and would read back
+    // as U+0787 V: such text is written as UTF-8 with BOM instead.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.csv"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xDE\xFA\x4C\r\n");
+    file.close();
+    auto read = Read8BitTextFile(path);
+    QVERIFY(read);
+    QCOMPARE(read->encoding, TextEncoding::Cp932);
+    QCOMPARE(read->lines, QStringList{u"\uFF9E\u2162"_s});
+    QVERIFY(Write8BitTextFile(path, read->lines, read->encoding));
+    QCOMPARE(read->encoding, TextEncoding::Utf8Bom);
+    auto back = Read8BitTextFile(path);
+    QVERIFY(back);
+    QCOMPARE(back->lines, read->lines);
 }
 
 void TestTextCodec::textOutsideCp932RoundTrips() {
