@@ -104,8 +104,8 @@ void InstallDistributionData(const DataFolders &f, const Settings &settings) {
     }
 }
 
-bool WriteVersionMarker(const DataFolders &f, const QString &markerName) {
-    return WriteFileAtomically(f.SysFolder + u'/' + markerName, QByteArray(VersionMarkerContent) + "\r\n");
+bool WriteVersionMarker(const DataFolders &f, const QString &markerName, QString *error) {
+    return WriteFileAtomically(f.SysFolder + u'/' + markerName, QByteArray(VersionMarkerContent) + "\r\n", error);
 }
 
 void RemoveStaleMarkers(const DataFolders &f, const QString &markerName) {
@@ -118,15 +118,28 @@ void RemoveStaleMarkers(const DataFolders &f, const QString &markerName) {
             sys.remove(name);
 }
 
-bool RunFirstRunCheck(const DataFolders &f, const Settings &settings) {
+bool RunFirstRunCheck(const DataFolders &f, const Settings &settings, QString *problem) {
     if (QFileInfo::exists(f.SysFolder + u'/' + settings.VersionMarker))
         return false;
+    // The marker is written first: only a run that will not count as a first run again may overwrite files.
+    QString error;
+    if (!WriteVersionMarker(f, settings.VersionMarker, &error)) {
+        CopyFolderFiles(f.ProgramFolder + u"/Sys"_s, f.SysFolder, true);
+        CopyFolderFiles(f.ProgramFolder + u"/Tbl"_s, f.UserTableFolder, true);
+        if (problem)
+            *problem = u"システムフォルダに「"_s + settings.VersionMarker + u"」を書き込めませんでした（"_s + error +
+                       u"）。\r\n"_s + f.SysFolder +
+                       u"\r\nお使いの単語帳や表を上書きしないよう、サンプルの単語帳はコピーせず、"
+                       u"表は足りないものだけをコピーしました。"_s;
+        return true;
+    }
     InstallDistributionData(f, settings);
-    // Without its marker the next start copies again; start-up goes on, as it does when a copy fails.
-    if (!WriteVersionMarker(f, settings.VersionMarker))
-        qWarning().noquote() << "Varnix: the version marker could not be written in" << f.SysFolder;
     RemoveStaleMarkers(f, settings.VersionMarker);
     return true;
+}
+
+QString BackupFolder(const DataFolders &f) {
+    return QFileInfo(f.SysFolder).path() + u"/backup"_s;
 }
 
 } // namespace varnix

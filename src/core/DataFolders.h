@@ -30,6 +30,10 @@ struct DataFolders {
 
 inline constexpr auto VersionMarkerContent = "RO-RE1";
 
+// Where copies of files are kept before the program replaces what it could not read in them: "backup" beside
+// the system folder, in the application data.
+QString BackupFolder(const DataFolders &folders);
+
 // Fills every field but ActiveTableFolder and creates the per-user folders; a folder that cannot be created is
 // reported with a warning and start-up goes on.
 void InitDataFolders(DataFolders &folders, Platform &platform);
@@ -42,10 +46,12 @@ QString MarkerNameFor(const QString &versionText);
 int CopyFolderFiles(const QString &sourceFolder, const QString &targetFolder, bool keepExisting);
 // The first-run copy of Sys, Tbl, bookA and bookG, honouring TblOWFlg and NoSampleFlg.
 void InstallDistributionData(const DataFolders &folders, const Settings &settings);
-[[nodiscard]] bool WriteVersionMarker(const DataFolders &folders, const QString &markerName);
+[[nodiscard]] bool WriteVersionMarker(const DataFolders &folders, const QString &markerName, QString *error = nullptr);
 void RemoveStaleMarkers(const DataFolders &folders, const QString &markerName);
 // When the version marker is missing: install the distribution data, write the marker and remove stale ones.
-// Returns true when this was the first run of this version.
-bool RunFirstRunCheck(const DataFolders &folders, const Settings &settings);
+// Returns true when this was the first run of this version. When the marker cannot be written, every start would
+// count as a first run and copy the samples over the user's word books again: then only files that are missing
+// are copied, no word book at all, and `problem` says why.
+bool RunFirstRunCheck(const DataFolders &folders, const Settings &settings, QString *problem = nullptr);
 
 } // namespace varnix

@@ -1,11 +1,13 @@
 #include "core/Settings.h"
 
 #include "core/DataFolders.h"
+#include "core/SafeFile.h"
 #include "platform/Platform.h"
 
-#include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -20,10 +22,36 @@ QString ProgramVersionText() {
 
 namespace {
 
-// An integer key: its field and the value an unparsable text gives.
+// Brings a value read from the file into the key's range.
+using Fit = int (*)(int);
+
+template <int Lo, int Hi> int clampTo(int value) {
+    return std::clamp(value, Lo, Hi);
+}
+// Keys that stand for a choice: a value that names none of them gives the default.
+template <int Lo, int Hi, int Default> int choiceOr(int value) {
+    return value >= Lo && value <= Hi ? value : Default;
+}
+int transMode(int value) {
+    return (value >= 1 && value <= 5) || (value >= 11 && value <= 14) ? value : 1;
+}
+int anyValue(int value) {
+    return value;
+}
+
+namespace L = SettingLimits;
+constexpr int MaxC = L::MaxCoordinate;
+constexpr Fit coordinate = clampTo<-MaxC - 1, MaxC>;
+constexpr Fit extent = clampTo<0, MaxC>;
+constexpr Fit fontSize = clampTo<L::MinFontSize, L::MaxFontSize>;
+constexpr Fit listFontSize = clampTo<L::MinListFontSize, L::MaxListFontSize>;
+constexpr Fit timer = clampTo<L::MinTimer, L::MaxTimer>;
+
+// An integer key: its field, the value an unparsable text gives and the range of its values.
 struct IntKey {
     int Settings::*field;
     int unparsable;
+    Fit fit;
 };
 struct FlagKey {
     bool Settings::*field;
@@ -39,6 +67,7 @@ struct ModeKey {
     int (*get)(const Settings &);
     void (*set)(Settings &, int);
     int unparsable;
+    Fit fit;
 };
 // The special keys whose handling does not fit the other kinds.
 enum class Special { MainWidth, MainHeight, ColumnWidth };
@@ -57,13 +86,14 @@ struct KeyEntry {
 // Every key, in the order the file is written.
 const std::vector<KeyEntry> &keyTable() {
     static const std::vector<KeyEntry> table = {
-        {u"MainLeft", IntKey{&Settings::MainLeft, -100}},
-        {u"MainTop", IntKey{&Settings::MainTop, -100}},
+        {u"MainLeft", IntKey{&Settings::MainLeft, -100, coordinate}},
+        {u"MainTop", IntKey{&Settings::MainTop, -100, coordinate}},
         {u"MainWidth", SpecialKey{Special::MainWidth}},
         {u"MainHeight", SpecialKey{Special::MainHeight}},
-        {u"UnderHeight", IntKey{&Settings::UnderHeight, 306}},
-        {u"FontPanelWidth", IntKey{&Settings::FontPanelWidth, 193}},
-        {u"LVLineHeight", IntKey{&Settings::LVLineHeight, 28}},
+        {u"UnderHeight", IntKey{&Settings::UnderHeight, 306, extent}},
+        {u"FontPanelWidth",
+         IntKey{&Settings::FontPanelWidth, 193, clampTo<L::MinFontPanelWidth, L::MaxFontPanelWidth>}},
+        {u"LVLineHeight", IntKey{&Settings::LVLineHeight, 28, clampTo<L::MinLineHeight, L::MaxLineHeight>}},
         {u"LVCol1Width", SpecialKey{Special::ColumnWidth, 0}},
         {u"LVCol2Width", SpecialKey{Special::ColumnWidth, 1}},
         {u"LVCol3Width", SpecialKey{Special::ColumnWidth, 2}},
@@ -71,22 +101,22 @@ const std::vector<KeyEntry> &keyTable() {
         {u"LVCol5Width", SpecialKey{Special::ColumnWidth, 4}},
         {u"LVCol6Width", SpecialKey{Special::ColumnWidth, 5}},
         {u"LVCol7Width", SpecialKey{Special::ColumnWidth, 6}},
-        {u"TrTimer", IntKey{&Settings::TrTimer, 250}},
-        {u"PaTimer", IntKey{&Settings::PaTimer, 250}},
+        {u"TrTimer", IntKey{&Settings::TrTimer, 250, timer}},
+        {u"PaTimer", IntKey{&Settings::PaTimer, 250, timer}},
         {u"TransMode", ModeKey{[](const Settings &s) { return int(s.TransMode); },
-                               [](Settings &s, int value) { s.TransMode = TransferMode(value); }, 1}},
+                               [](Settings &s, int value) { s.TransMode = TransferMode(value); }, 1, transMode}},
         {u"InputMode", ModeKey{[](const Settings &s) { return int(s.InputMode); },
-                               [](Settings &s, int value) { s.InputMode = InputMode(value); }, 1}},
-        {u"FontMode", IntKey{&Settings::FontMode, 0}},
-        {u"SearchIndex", IntKey{&Settings::SearchIndex, 3}},
-        {u"UsrMainFontSize", IntKey{&Settings::UsrMainFontSize, 18}},
-        {u"UsrSubFontSize", IntKey{&Settings::UsrSubFontSize, 16}},
-        {u"TnMainFontSize", IntKey{&Settings::TnMainFontSize, 15}},
-        {u"TnSubFontSize", IntKey{&Settings::TnSubFontSize, 14}},
-        {u"TnJpFontSize", IntKey{&Settings::TnJpFontSize, 12}},
-        {u"DispMainFSize", IntKey{&Settings::DispMainFSize, 18}},
-        {u"DispSubFSize", IntKey{&Settings::DispSubFSize, 16}},
-        {u"BandDev", IntKey{&Settings::BandDev, 0}},
+                               [](Settings &s, int value) { s.InputMode = InputMode(value); }, 1, choiceOr<1, 3, 1>}},
+        {u"FontMode", IntKey{&Settings::FontMode, 0, choiceOr<0, 1, 1>}},
+        {u"SearchIndex", IntKey{&Settings::SearchIndex, 3, choiceOr<0, L::SearchFieldCount - 1, 3>}},
+        {u"UsrMainFontSize", IntKey{&Settings::UsrMainFontSize, 18, fontSize}},
+        {u"UsrSubFontSize", IntKey{&Settings::UsrSubFontSize, 16, fontSize}},
+        {u"TnMainFontSize", IntKey{&Settings::TnMainFontSize, 15, listFontSize}},
+        {u"TnSubFontSize", IntKey{&Settings::TnSubFontSize, 14, listFontSize}},
+        {u"TnJpFontSize", IntKey{&Settings::TnJpFontSize, 12, listFontSize}},
+        {u"DispMainFSize", IntKey{&Settings::DispMainFSize, 18, fontSize}},
+        {u"DispSubFSize", IntKey{&Settings::DispSubFSize, 16, fontSize}},
+        {u"BandDev", IntKey{&Settings::BandDev, 0, anyValue}},
         {u"UsrMainFont", TextKey{&Settings::UsrMainFont}},
         {u"UsrSubFont", TextKey{&Settings::UsrSubFont}},
         {u"LastGroup", TextKey{&Settings::LastGroup}},
@@ -166,20 +196,38 @@ QString ReadSettingValue(const QStringList &lines, const QString &key) {
     return settingValues(lines).value(key);
 }
 
-void ApplySettingLines(Settings &s, const QStringList &lines) {
+namespace {
+// An edge from a position and a size, computed without overflow and kept inside int.
+int edge(int position, int size) {
+    return int(
+        std::clamp<qint64>(qint64(position) + size, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+int sizeBetween(int from, int to) {
+    return int(std::clamp<qint64>(qint64(to) - from, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
+int ApplySettingLines(Settings &s, const QStringList &lines) {
     // The file is split once, not once per key.
     const QHash<QString, QString> firstValue = settingValues(lines);
+    int known = 0;
     for (const KeyEntry &entry : keyTable()) {
-        const QString value = firstValue.value(entry.name.toString());
+        const auto found = firstValue.constFind(entry.name.toString());
+        if (found == firstValue.cend())
+            continue;
+        ++known;
+        const QString &value = *found;
         if (value.isEmpty())
             continue;
         std::visit(
             [&](const auto &key) {
                 using K = std::decay_t<decltype(key)>;
                 if constexpr (std::is_same_v<K, IntKey>) {
-                    s.*key.field = parseInt(value).value_or(key.unparsable);
+                    const auto parsed = parseInt(value);
+                    s.*key.field = parsed ? key.fit(*parsed) : key.unparsable;
                 } else if constexpr (std::is_same_v<K, ModeKey>) {
-                    key.set(s, parseInt(value).value_or(key.unparsable));
+                    const auto parsed = parseInt(value);
+                    key.set(s, parsed ? key.fit(*parsed) : key.unparsable);
                 } else if constexpr (std::is_same_v<K, FlagKey>) {
                     s.*key.field = (value == u"1"_s);
                 } else if constexpr (std::is_same_v<K, ColorKey>) {
@@ -190,28 +238,60 @@ void ApplySettingLines(Settings &s, const QStringList &lines) {
                 } else {
                     const auto parsed = parseInt(value);
                     switch (key.kind) {
-                    case Special::MainWidth: s.MainRight = s.MainLeft + parsed.value_or(-100); break;
-                    case Special::MainHeight: s.MainBottom = s.MainTop + parsed.value_or(-100); break;
+                    case Special::MainWidth: s.MainRight = edge(s.MainLeft, coordinate(parsed.value_or(-100))); break;
+                    case Special::MainHeight: s.MainBottom = edge(s.MainTop, coordinate(parsed.value_or(-100))); break;
                     case Special::ColumnWidth:
                         if (parsed)
-                            s.LVColWidth[size_t(key.column)] = *parsed;
+                            s.LVColWidth[size_t(key.column)] = extent(*parsed);
                         break;
                     }
                 }
             },
             entry.kind);
     }
-    if (s.FontPanelWidth < 193)
-        s.FontPanelWidth = 193;
+    if (s.FontPanelWidth < SettingLimits::MinFontPanelWidth)
+        s.FontPanelWidth = SettingLimits::MinFontPanelWidth;
+    return known;
 }
 
-void LoadSettings(Settings &settings, DataFolders &folders) {
+namespace {
+
+bool hasText(const QStringList &lines) {
+    return std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) { return !TrimBlanks(line).isEmpty(); });
+}
+
+// A settings file that gave nothing is copied aside before the defaults replace it at close; when even that is
+// impossible, the file stays as it is.
+QString keepAside(Settings &settings, const DataFolders &folders, const QString &path, const QString &what) {
+    QString error;
+    if (const auto copy = MakeBackupCopy(path, BackupFolder(folders), &error))
+        return what + u"初期設定で起動します。\r\n元のファイルは「"_s + *copy + u"」に保存しました。"_s;
+    settings.KeepUnreadFile = true;
+    return what + u"初期設定で起動します。\r\n元のファイルのコピーを作れなかったため（"_s + error +
+           u"）、終了時にも設定ファイルを書き換えません。"_s;
+}
+
+} // namespace
+
+QString LoadSettings(Settings &settings, DataFolders &folders) {
     const QString path = folders.SysFolder + u'/' + SettingsFileName.toString();
-    if (auto file = Read8BitTextFile(path)) {
-        ApplySettingLines(settings, file->lines);
+    const QString named = u"設定ファイル「"_s + path + u"」"_s;
+    QString problem;
+    FileReadResult read;
+    if (auto file = Read8BitTextFile(path, SmallTextFileLimit, read)) {
+        if (ApplySettingLines(settings, file->lines) == 0 && hasText(file->lines))
+            problem = keepAside(settings, folders, path, named + u"には読み取れる設定がありませんでした。"_s);
         settings.FileEncoding = file->encoding;
+    } else if (read.status == ReadStatus::NotRegularFile) {
+        problem = named + u"を読み込みませんでした（"_s + ReadFailureReason(read, SmallTextFileLimit) +
+                  u"）。初期設定で起動します。"_s;
+    } else if (read.status != ReadStatus::Missing) {
+        problem =
+            keepAside(settings, folders, path,
+                      named + u"を読み込みませんでした（"_s + ReadFailureReason(read, SmallTextFileLimit) + u"）。"_s);
     }
     folders.ActiveTableFolder = settings.SysTblFlg ? folders.SystemTableFolder : folders.UserTableFolder;
+    return problem;
 }
 
 QStringList SettingLines(const Settings &s) {
@@ -233,8 +313,8 @@ QStringList SettingLines(const Settings &s) {
                     return quoted(s.*key.field);
                 } else {
                     switch (key.kind) {
-                    case Special::MainWidth: return QString::number(s.MainRight - s.MainLeft);
-                    case Special::MainHeight: return QString::number(s.MainBottom - s.MainTop);
+                    case Special::MainWidth: return QString::number(sizeBetween(s.MainLeft, s.MainRight));
+                    case Special::MainHeight: return QString::number(sizeBetween(s.MainTop, s.MainBottom));
                     case Special::ColumnWidth: return QString::number(s.LVColWidth[size_t(key.column)]);
                     }
                     return QString();
@@ -248,6 +328,11 @@ QStringList SettingLines(const Settings &s) {
 
 bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error) {
     const QString path = folders.SysFolder + u'/' + SettingsFileName.toString();
+    if (settings.KeepUnreadFile) {
+        if (error)
+            *error = u"読み込めなかった元の設定ファイルを残すため、書き換えていません。"_s;
+        return false;
+    }
     return Write8BitTextFile(path, SettingLines(settings), settings.FileEncoding, error);
 }
 

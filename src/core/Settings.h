@@ -36,6 +36,23 @@ enum class TransferMode : int {
     PhoneticText = 14,
 };
 
+// The ranges the reader brings values into: what the program's own controls can set, and for window positions
+// and sizes what a screen can show (X11 coordinates are 16-bit).
+namespace SettingLimits {
+inline constexpr int MaxCoordinate = 32767;
+inline constexpr int MinFontPanelWidth = 193;
+inline constexpr int MaxFontPanelWidth = 1000;
+inline constexpr int MinLineHeight = 20; // the row-height slider of the settings dialog
+inline constexpr int MaxLineHeight = 99;
+inline constexpr int MinTimer = 10; // the timer sliders, in milliseconds
+inline constexpr int MaxTimer = 500;
+inline constexpr int MinFontSize = 8; // the font size boxes
+inline constexpr int MaxFontSize = 300;
+inline constexpr int MinListFontSize = 8; // the word list's font size sliders
+inline constexpr int MaxListFontSize = 50;
+inline constexpr int SearchFieldCount = 6;
+} // namespace SettingLimits
+
 struct Settings {
     // Window and layout. MainWidth and MainHeight are kept as the right and bottom edges.
     int MainLeft = -100;
@@ -117,6 +134,8 @@ struct Settings {
     TextEncoding FileEncoding = TextEncoding::Utf8;
     // Set by the settings dialog's reset actions: the file is not written at close.
     bool ResetRequested = false;
+    // The file could be neither read nor copied aside: it stays as it is at close.
+    bool KeepUnreadFile = false;
 };
 
 // The version text of the program ("3.5").
@@ -126,13 +145,18 @@ QString ProgramVersionText();
 void SetDefaults(Settings &settings, const Platform &platform);
 // Given the file's lines and a key, the value text of the first line with that key (empty when absent).
 QString ReadSettingValue(const QStringList &lines, const QString &key);
-// Overrides the defaults key by key from the lines of a settings file.
-void ApplySettingLines(Settings &settings, const QStringList &lines);
+// Overrides the defaults key by key from the lines of a settings file, each value brought into its range.
+// Returns the number of lines that name a key of the file.
+int ApplySettingLines(Settings &settings, const QStringList &lines);
 // Reads "Varnix_A.rng" from the system folder if it exists, then fixes ActiveTableFolder from SysTblFlg.
-void LoadSettings(Settings &settings, DataFolders &folders);
+// A file that is there but gives no setting (not a regular file, too large, no readable key) leaves the defaults;
+// before it can be replaced at close, it is copied into the backup folder. Returns what to tell the user about
+// it, empty when all is well.
+QString LoadSettings(Settings &settings, DataFolders &folders);
 // The lines SaveSettings writes, in the file's key order.
 QStringList SettingLines(const Settings &settings);
-// Writes every key to "Varnix_A.rng" in the system folder, replacing the file atomically.
+// Writes every key to "Varnix_A.rng" in the system folder, replacing the file atomically (not when the file read
+// at start has to be kept).
 [[nodiscard]] bool SaveSettings(Settings &settings, const DataFolders &folders, QString *error = nullptr);
 
 } // namespace varnix

@@ -9,6 +9,6 @@ struct DataFolders;
 struct Settings;
 
 // Returns true when this was the first run of this version (the installation's data was copied).
-bool StartUp(Settings &settings, DataFolders &folders, const Platform &platform);
+bool StartUp(Settings &settings, DataFolders &folders, Platform &platform);
 
 } // namespace varnix

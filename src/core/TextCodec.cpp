@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <map>
+#include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,19 +39,35 @@ const char *iconvName(int codePage) {
 
 namespace {
 
+// A conversion descriptor kept for the run: opening one loads the code page's tables, which costs far more than
+// converting a short text. It is reset to its initial state whenever it is handed out.
 class Iconv {
 public:
-    Iconv(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
-    ~Iconv() {
+    Iconv(const char *to, const char *from) : cd_(cached(to, from)) {
         if (ok())
-            iconv_close(cd_);
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     }
-    Iconv(const Iconv &) = delete;
-    Iconv &operator=(const Iconv &) = delete;
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t get() const { return cd_; }
 
 private:
+    struct Cache {
+        std::map<std::pair<std::string, std::string>, iconv_t> descriptors;
+        ~Cache() {
+            for (const auto &entry : descriptors)
+                if (entry.second != reinterpret_cast<iconv_t>(-1))
+                    iconv_close(entry.second);
+        }
+    };
+    static iconv_t cached(const char *to, const char *from) {
+        thread_local Cache cache;
+        const auto key = std::make_pair(std::string(to), std::string(from));
+        auto found = cache.descriptors.find(key);
+        if (found == cache.descriptors.end())
+            found = cache.descriptors.emplace(key, iconv_open(to, from)).first;
+        return found->second;
+    }
+
     iconv_t cd_;
 };
 
@@ -149,7 +168,8 @@ bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> pr
 }
 
 std::optional<QString> strictUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -173,7 +193,8 @@ QString decodeUtf16Body(QByteArrayView body, bool littleEndian) {
 
 DecodedText Decode8BitText(const QByteArray &bytes) {
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Exactly one mark is the file's: a second one is a U+FEFF of the text itself and stays.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return {decoder.decode(QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
     }
     if (startsWith(bytes, {0xFF, 0xFE}))
@@ -186,6 +207,9 @@ DecodedText Decode8BitText(const QByteArray &bytes) {
 }
 
 QByteArray Encode8BitText(const QString &text, TextEncoding &encoding) {
+    // A text that itself begins with U+FEFF would read back as a mark and lose it: it gets a mark of its own.
+    if (encoding == TextEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))
+        encoding = TextEncoding::Utf8Bom;
     switch (encoding) {
     case TextEncoding::Utf8: return text.toUtf8();
     case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -199,8 +223,13 @@ QByteArray Encode8BitText(const QString &text, TextEncoding &encoding) {
         return out;
     }
     case TextEncoding::Cp932:
-        if (auto bytes = CodePage::encode(932, text))
-            return *bytes;
+        // The reader takes bytes that are valid UTF-8 for UTF-8. Code page 932 bytes can be that by chance (ﾞ and
+        // Ⅲ give DE 87 56), and would then read back as other characters.
+        if (auto bytes = CodePage::encode(932, text)) {
+            const std::optional<QString> asUtf8 = strictUtf8(*bytes);
+            if (!asUtf8 || *asUtf8 == text)
+                return *bytes;
+        }
         encoding = TextEncoding::Utf8Bom;
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     }
@@ -254,8 +283,14 @@ QString JoinLines(const QStringList &lines) {
 }
 
 std::optional<TextFileLines> Read8BitTextFile(const QString &path) {
+    FileReadResult result;
+    return Read8BitTextFile(path, WholeFileLimit, result);
+}
+
+std::optional<TextFileLines> Read8BitTextFile(const QString &path, qint64 maxBytes, FileReadResult &result) {
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes))
+    result = ReadRegularFile(path, bytes, maxBytes);
+    if (!result.ok())
         return std::nullopt;
     DecodedText decoded = Decode8BitText(bytes);
     return TextFileLines{SplitLines(decoded.text), decoded.encoding};

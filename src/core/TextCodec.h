@@ -10,6 +10,8 @@
 // UTF-16 files (word books, kanji and Hanja tables, user texts) are little-endian with the BOM FF FE.
 // Every line ends in CR LF. Every write replaces the file atomically.
 
+#include "core/SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -57,8 +59,10 @@ struct TextFileLines {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// Reads an 8-bit text file whole; nullopt when it does not exist or cannot be read.
+// Reads an 8-bit text file whole; nullopt when it does not exist, is not a regular file or cannot be read.
 std::optional<TextFileLines> Read8BitTextFile(const QString &path);
+// The same for a file of at most maxBytes bytes; `result` says why nothing was read.
+std::optional<TextFileLines> Read8BitTextFile(const QString &path, qint64 maxBytes, FileReadResult &result);
 // Writes lines (CR LF after each) atomically; `encoding` may turn into Utf8Bom (see Encode8BitText).
 [[nodiscard]] bool Write8BitTextFile(const QString &path, const QStringList &lines, TextEncoding &encoding,
                                      QString *error = nullptr);

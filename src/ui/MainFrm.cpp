@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace varnix {
@@ -43,17 +45,30 @@ QFont WindowFont(int pixelSize) {
 // ------------------------------------------------------------------------------------------------------------
 // Placement
 
+namespace {
+// The window inside the available area of its screen: no larger than the area (but never below the minimum size),
+// and moved in so that all of it shows. The saved place may come from a larger screen or a hand-edited file.
+QRect fitToArea(qint64 left, qint64 top, qint64 width, qint64 height, const QRect &area, const QSize &minimum) {
+    width = std::clamp<qint64>(width, minimum.width(), qMax(minimum.width(), area.width()));
+    height = std::clamp<qint64>(height, minimum.height(), qMax(minimum.height(), area.height()));
+    left = std::clamp<qint64>(left, area.left(), qMax<qint64>(area.left(), area.left() + area.width() - width));
+    top = std::clamp<qint64>(top, area.top(), qMax<qint64>(area.top(), area.top() + area.height() - height));
+    return QRect(int(left), int(top), int(width), int(height));
+}
+} // namespace
+
 QRect MainWindowPlacement(const Settings &s, const QRect &screen, const QSize &minimum) {
     if (s.MainLeft < 0) {
         const QSize size(840, 710);
         const int left = screen.left() + (screen.width() - size.width()) / 2;
         const int top =
             screen.height() > 768 ? screen.top() + (screen.height() - size.height()) / 2 : screen.top() + 12;
-        return QRect(QPoint(left, top), size);
+        return fitToArea(left, top, size.width(), size.height(), screen, minimum);
     }
-    const int width = qMax(minimum.width(), s.MainRight - s.MainLeft);
-    const int height = qMax(minimum.height(), s.MainBottom - s.MainTop);
-    return QRect(s.MainLeft, s.MainTop, width, height);
+    // The edges are subtracted in 64 bits: a hand-edited file may hold any two integers.
+    const qint64 width = qint64(s.MainRight) - s.MainLeft;
+    const qint64 height = qint64(s.MainBottom) - s.MainTop;
+    return fitToArea(s.MainLeft, s.MainTop, width, height, screen, minimum);
 }
 
 // ------------------------------------------------------------------------------------------------------------
@@ -420,8 +435,12 @@ void TMainFrm::applyFinalSettings() {
 // Showing and closing
 
 void TMainFrm::placeWindow() {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    // The screen the window was on last, when it is still there; its area without panels and docks.
+    const Settings &s = ctx_.settings;
+    const QScreen *screen = s.MainLeft >= 0 ? QGuiApplication::screenAt(QPoint(s.MainLeft, s.MainTop)) : nullptr;
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect place = MainWindowPlacement(ctx_.settings, area, minimumSize());
     resize(place.size());
     move(place.topLeft());

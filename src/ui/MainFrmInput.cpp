@@ -21,6 +21,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace varnix {
@@ -214,10 +216,10 @@ void TMainFrm::ComboBox2Change(const QString &text) {
     int size = text.toInt(&ok);
     if (!ok)
         size = Memo1->font().pointSize();
-    if (size < 8) {
-        size = 8;
+    if (size < 8 || size > SettingLimits::MaxFontSize) {
+        size = std::clamp(size, 8, SettingLimits::MaxFontSize);
         const QSignalBlocker block(ComboBox2);
-        ComboBox2->setEditText(u"8"_s);
+        ComboBox2->setEditText(QString::number(size));
     }
     ctx_.settings.UsrMainFontSize = size;
     applyHangulAreaFont();

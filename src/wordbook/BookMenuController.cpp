@@ -15,6 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace varnix {
 
+QString FolderListUnreadMessage(const QString &reason) {
+    return u"フォルダリスト「FolList.txt」を読み込みませんでした（"_s + reason + u"）。"_s;
+}
+
 QString FolderMissingMessage(const QString &folder) {
     return u"フォルダ「"_s + folder + u"」が見つかりません。"_s;
 }
@@ -143,7 +147,11 @@ void BookMenuController::DicButtonToggled(bool pressed) {
 QStringList BookMenuController::FolderMenuEntries() {
     if (!EnsureFolderList(folders_))
         platform_.showMessage(MessageKind::Warning, u"フォルダリスト「FolList.txt」を作成できませんでした。"_s);
-    return FolderListEntries(folders_);
+    QString problem;
+    const QStringList entries = FolderListEntries(folders_, &problem);
+    if (!problem.isEmpty())
+        platform_.showMessage(MessageKind::Warning, FolderListUnreadMessage(problem));
+    return entries;
 }
 
 void BookMenuController::FolderMenuChosen(const QString &folder) {

@@ -82,5 +82,6 @@ private:
 };
 
 QString FolderMissingMessage(const QString &folder);
+QString FolderListUnreadMessage(const QString &reason);
 
 } // namespace varnix

@@ -21,11 +21,15 @@ bool EnsureFolderList(const DataFolders &folders) {
     return Write8BitTextFile(path, {folders.WordBookFolder, folders.CurrentDictionaryFolder}, encoding);
 }
 
-QStringList FolderListEntries(const DataFolders &folders) {
-    const std::optional<TextFileLines> file = Read8BitTextFile(FolderListPath(folders));
+QStringList FolderListEntries(const DataFolders &folders, QString *problem) {
+    FileReadResult read;
+    const std::optional<TextFileLines> file = Read8BitTextFile(FolderListPath(folders), ShortListFileLimit, read);
     QStringList entries;
-    if (!file)
+    if (!file) {
+        if (problem && read.status != ReadStatus::Missing)
+            *problem = ReadFailureReason(read, ShortListFileLimit);
         return entries;
+    }
     for (const QString &line : file->lines)
         if (!TrimBlanks(line).isEmpty())
             entries.append(line);
@@ -44,7 +48,13 @@ QStringList FolderListWith(const QStringList &lines, const QString &folder) {
 
 bool RememberFolder(const DataFolders &folders, const QString &folder, QString *error) {
     const QString path = FolderListPath(folders);
-    std::optional<TextFileLines> file = Read8BitTextFile(path);
+    FileReadResult read;
+    std::optional<TextFileLines> file = Read8BitTextFile(path, ShortListFileLimit, read);
+    if (!file && read.status != ReadStatus::Missing) {
+        if (error)
+            *error = ReadFailureReason(read, ShortListFileLimit);
+        return false;
+    }
     TextFileLines current = file.value_or(TextFileLines{});
     if (current.lines.contains(folder))
         return true;

@@ -19,9 +19,12 @@ QString FolderListPath(const DataFolders &folders);
 // exist. False when it had to be created and could not be written.
 [[nodiscard]] bool EnsureFolderList(const DataFolders &folders);
 // The folders the menu offers: every line of the file that is not blank; empty when the file does not exist.
-QStringList FolderListEntries(const DataFolders &folders);
+// The file is read only when it is a regular file of at most ShortListFileLimit bytes; otherwise the list is
+// empty and `problem` says why.
+QStringList FolderListEntries(const DataFolders &folders, QString *problem = nullptr);
 // After browsing to a folder: when no line equals it exactly, it becomes the first line, only the first ten lines
-// are kept and the file is written (in the encoding it was read in). False when that write failed.
+// are kept and the file is written (in the encoding it was read in). False when that write failed, and when a file
+// that is there could not be read: it is left as it is rather than replaced by a list of one folder.
 [[nodiscard]] bool RememberFolder(const DataFolders &folders, const QString &folder, QString *error = nullptr);
 // The rule of RememberFolder on the lines alone; unchanged lines when the folder is already there.
 QStringList FolderListWith(const QStringList &lines, const QString &folder);

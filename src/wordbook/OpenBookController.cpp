@@ -251,7 +251,7 @@ void OpenBookController::WordColumnClicked(int column) {
 
 void OpenBookController::writeOpenBook() {
     // WriteWordBook tells the user about a failure itself; the change stays in memory and on screen either way.
-    (void)WriteWordBook(folders_.CurrentBookFolder, platform_, state_.OpenBook);
+    (void)WriteWordBook(folders_, platform_, state_.BackupChecked, state_.OpenBook);
 }
 
 bool OpenBookController::JumpToWord(int number) {

@@ -1,5 +1,6 @@
 #include "wordbook/WordBookFile.h"
 
+#include "core/DataFolders.h"
 #include "core/SafeFile.h"
 #include "core/ULib.h"
 #include "platform/Platform.h"
@@ -231,6 +232,29 @@ std::optional<WordBook> ParseWordBook(QStringView text) {
     return book;
 }
 
+int CountSkippedWordLines(QByteArrayView bytes) {
+    const QString text = DecodeWordBookText(bytes);
+    int skipped = 0;
+    int lineNo = 0;
+    forEachLine(text, [&](QStringView line) {
+        if (lineNo++ >= 3 && !line.isEmpty() && !ParseWordLine(line))
+            ++skipped;
+        return true;
+    });
+    // The reader stops at a NUL; anything but more NULs after it is text the rewrite drops.
+    QByteArrayView body = bytes;
+    if (body.size() >= 2 && quint8(body[0]) == 0xFF && quint8(body[1]) == 0xFE)
+        body = body.sliced(2);
+    const qsizetype end = body.size() & ~qsizetype(1); // an odd last byte is not a code unit
+    for (qsizetype i = text.size() * 2 + 2; i < end; ++i) {
+        if (body[i] != 0) {
+            ++skipped;
+            break;
+        }
+    }
+    return skipped;
+}
+
 std::optional<WordBookSummary> ParseWordBookSummary(QByteArrayView bytes) {
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     qsizetype size = bytes.size();
@@ -347,10 +371,48 @@ QString WordBookWriteFailedMessage(const QString &path, const QString &reason) {
     return text;
 }
 
-bool WriteWordBook(const QString &folder, Platform &platform, const WordBook &book) {
+QString WordBookBackupMessage(const QString &path, int lines, const QString &copy) {
+    return u"単語帳ファイル「"_s + path + u"」には読み取れない行が "_s + QString::number(lines) +
+           u" 行ありました。\r\n書き換えるとその行は失われるため、元のファイルを次の場所に保存しました。\r\n"_s + copy;
+}
+
+QString WordBookBackupFailedMessage(const QString &path, int lines, const QString &reason) {
+    return u"単語帳ファイル「"_s + path + u"」には読み取れない行が "_s + QString::number(lines) +
+           u" 行あります。\r\n元のファイルのコピーを作れなかったため（"_s + reason +
+           u"）、ファイルは書き換えていません。変更は画面には残っています。"_s;
+}
+
+namespace {
+
+// Lines the reader skipped would vanish with the first rewrite: the file as it is goes into the backup folder
+// first, once per file and run. False when that copy could not be made.
+bool backUpSkippedLines(const DataFolders &folders, Platform &platform, QSet<QString> &checked, const QString &path) {
+    if (checked.contains(path))
+        return true;
+    QByteArray bytes;
+    const int lines = ReadWholeFile(path, bytes) ? CountSkippedWordLines(bytes) : 0;
+    if (lines == 0) {
+        checked.insert(path);
+        return true;
+    }
+    QString error;
+    if (const auto copy = MakeBackupCopy(path, BackupFolder(folders), &error)) {
+        checked.insert(path);
+        platform.showMessage(MessageKind::Information, WordBookBackupMessage(path, lines, *copy));
+        return true;
+    }
+    platform.showMessage(MessageKind::Warning, WordBookBackupFailedMessage(path, lines, error));
+    return false;
+}
+
+} // namespace
+
+bool WriteWordBook(const DataFolders &folders, Platform &platform, QSet<QString> &backupChecked, const WordBook &book) {
     if (book.fileName.isEmpty())
         return true;
-    const QString path = folder + u'/' + book.fileName;
+    const QString path = folders.CurrentBookFolder + u'/' + book.fileName;
+    if (!backUpSkippedLines(folders, platform, backupChecked, path))
+        return false;
     QString error;
     if (WriteWordBookFile(path, book, &error))
         return true;

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -20,6 +21,7 @@
 namespace varnix {
 
 class Platform;
+struct DataFolders;
 
 struct WordEntry {
     QString foreignWord;
@@ -69,6 +71,9 @@ bool SplitWordLine(QStringView line, StoredWordFields &fields, QStringList &stor
 QString StoredLineBreaks(const QString &text);
 // A text as the file stores it in fields 1 to 6: line breaks as "#$0D" and double quotes as "#$22".
 QString StoredFieldText(const QString &text);
+// The lines of a word book file's bytes that a rewrite would lose: word lines the reader skips (empty lines aside)
+// and, as one more, any text after a NUL.
+int CountSkippedWordLines(QByteArrayView bytes);
 // The summary of a word book file's bytes, without splitting its word lines; nullopt under three lines.
 std::optional<WordBookSummary> ParseWordBookSummary(QByteArrayView bytes);
 // One word as its file line (without the line end).
@@ -83,14 +88,20 @@ std::optional<WordBook> ReadWordBook(const QString &folder, const QString &fileN
 std::optional<WordBookSummary> ReadWordBookSummary(const QString &folder, const QString &fileName);
 // Writes the whole book to a path, replacing the file atomically; false (with the reason) when that failed.
 [[nodiscard]] bool WriteWordBookFile(const QString &path, const WordBook &book, QString *error = nullptr);
-// Writes book.fileName in the folder. A book without a file name is not written (true). A failure is told to the
-// user; the book in memory is not touched either way.
-[[nodiscard]] bool WriteWordBook(const QString &folder, Platform &platform, const WordBook &book);
+// Writes book.fileName in the current word book folder. A book without a file name is not written (true).
+// A failure is told to the user; the book in memory is not touched either way. Before the first rewrite of a file
+// in a run, a file with lines the reader skipped is copied into the backup folder and the user is told; when that
+// copy fails, the file is not rewritten. `backupChecked` holds the files already looked at in this run.
+[[nodiscard]] bool WriteWordBook(const DataFolders &folders, Platform &platform, QSet<QString> &backupChecked,
+                                 const WordBook &book);
 // A new word book of the three header lines only; false (with the reason) when it could not be written.
 [[nodiscard]] bool CreateWordBookFile(const QString &path, const QString &title, const QString &group,
                                       const QString &soundFolder, QString *error = nullptr);
 
 // The message shown when a word book file could not be written.
 QString WordBookWriteFailedMessage(const QString &path, const QString &reason);
+// The messages about the copy of a file with skipped lines.
+QString WordBookBackupMessage(const QString &path, int lines, const QString &copy);
+QString WordBookBackupFailedMessage(const QString &path, int lines, const QString &reason);
 
 } // namespace varnix

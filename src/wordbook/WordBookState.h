@@ -7,6 +7,7 @@
 #include "core/ULib.h"
 #include "wordbook/WordBookFile.h"
 
+#include <QSet>
 #include <QString>
 
 namespace varnix {
@@ -20,6 +21,8 @@ struct WordBookState {
     // The sound file name last handed to the player; the target tracking skips the player's window by it.
     QString LastPlayedSound;
     bool MenuSliding = false;
+    // Word book files already looked at for lines the reader skips, before their first rewrite in this run.
+    QSet<QString> BackupChecked;
 
     bool isBookOpen() const { return !OpenBook.fileName.isEmpty(); }
 };

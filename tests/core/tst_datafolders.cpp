@@ -41,6 +41,7 @@ private Q_SLOTS:
     void overwriteRules();
     void staleMarkersRemoved();
     void missingDistributionStillMarks();
+    void unwritableMarkerCopiesNoSamples();
     void copyFolderFiles();
 };
 
@@ -192,6 +193,28 @@ void TestDataFolders::missingDistributionStillMarks() {
     QVERIFY(StartUp(home.context.settings, home.context.folders, home.platform));
     QVERIFY(QFileInfo::exists(home.context.folders.SysFolder + u"/Zuzi350.txt"_s));
     QVERIFY(home.platform.messages.isEmpty());
+}
+
+void TestDataFolders::unwritableMarkerCopiesNoSamples() {
+    // The system folder's place is taken by a file, so the version marker can never be written and every start
+    // looks like a first run: the user's edited sample-named book and table are not overwritten, on any start.
+    TestHome home;
+    makeDistribution(home);
+    QVERIFY(writeBytes(home.platform.appDataFolder + u"/Quillmoor/Varnix/Sys"_s, "not a folder"));
+    home.initFolders();
+    const DataFolders &f = home.context.folders;
+    QVERIFY(writeBytes(f.WordBookFolder + u"/sample.utx"_s, "edited by the user"));
+    QVERIFY(writeBytes(f.UserTableFolder + u"/DBPhonet.csv"_s, "user"));
+    for (int start = 0; start < 2; ++start) {
+        home.platform.messages.clear();
+        StartUp(home.context.settings, home.context.folders, home.platform);
+        QCOMPARE(readBytes(f.WordBookFolder + u"/sample.utx"_s), QByteArray("edited by the user"));
+        QCOMPARE(readBytes(f.UserTableFolder + u"/DBPhonet.csv"_s), QByteArray("user"));
+        QVERIFY(!QFileInfo::exists(f.DictionaryFolder + u"/dict.utx"_s));
+        // Said once a start, with the marker's name.
+        QCOMPARE(home.platform.messages.size(), 1);
+        QVERIFY(home.platform.messages[0].text.contains(u"Zuzi350.txt"_s));
+    }
 }
 
 void TestDataFolders::copyFolderFiles() {

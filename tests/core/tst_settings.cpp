@@ -2,14 +2,28 @@
 
 #include "core/Settings.h"
 #include "core/Startup.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestFolders.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
 using namespace varnix;
 using namespace varnix::test;
 using namespace Qt::StringLiterals;
+
+namespace {
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -28,6 +42,10 @@ private Q_SLOTS:
     void encodingIsKept();
     void loadSetsActiveTableFolder();
     void resetPath();
+    void fileWithoutSettingsIsKeptAside();
+    void fileThatCannotBeCopiedIsNotReplaced();
+    void unusableFileGivesDefaults_data();
+    void unusableFileGivesDefaults();
     void failedWriteIsReported();
 };
 
@@ -90,6 +108,28 @@ void TestSettings::values_data() {
     QTest::newRow("text empty quotes keep") << u"UsrMainFont,\"\""_s << u"UsrMainFont"_s << u"GulimChe"_s;
     QTest::newRow("unknown key") << u"Nonsense,1"_s << u"TrTimer"_s << u"250"_s;
     QTest::newRow("SearchIndex unparsable") << u"SearchIndex,z"_s << u"SearchIndex"_s << u"3"_s;
+    // Values outside what the program can use are brought into range, so they are not written back either.
+    QTest::newRow("TransMode far out") << u"TransMode,99999"_s << u"TransMode"_s << u"1"_s;
+    QTest::newRow("TransMode between the groups") << u"TransMode,7"_s << u"TransMode"_s << u"1"_s;
+    QTest::newRow("TransMode phonetic") << u"TransMode,14"_s << u"TransMode"_s << u"14"_s;
+    QTest::newRow("InputMode negative") << u"InputMode,-3"_s << u"InputMode"_s << u"1"_s;
+    QTest::newRow("InputMode 3") << u"InputMode,3"_s << u"InputMode"_s << u"3"_s;
+    QTest::newRow("FontMode 7") << u"FontMode,7"_s << u"FontMode"_s << u"1"_s;
+    QTest::newRow("SearchIndex 9") << u"SearchIndex,9"_s << u"SearchIndex"_s << u"3"_s;
+    QTest::newRow("SearchIndex 5") << u"SearchIndex,5"_s << u"SearchIndex"_s << u"5"_s;
+    QTest::newRow("LVLineHeight negative") << u"LVLineHeight,-7"_s << u"LVLineHeight"_s << u"20"_s;
+    QTest::newRow("LVLineHeight 99") << u"LVLineHeight,99"_s << u"LVLineHeight"_s << u"99"_s;
+    QTest::newRow("font size huge") << u"UsrMainFontSize,999999"_s << u"UsrMainFontSize"_s << u"300"_s;
+    QTest::newRow("phonetic size 0") << u"UsrSubFontSize,0"_s << u"UsrSubFontSize"_s << u"8"_s;
+    QTest::newRow("display size huge") << u"DispMainFSize,5000"_s << u"DispMainFSize"_s << u"300"_s;
+    QTest::newRow("list font size") << u"TnJpFontSize,51"_s << u"TnJpFontSize"_s << u"50"_s;
+    QTest::newRow("FontPanelWidth huge") << u"FontPanelWidth,16777215"_s << u"FontPanelWidth"_s << u"1000"_s;
+    QTest::newRow("TrTimer zero") << u"TrTimer,0"_s << u"TrTimer"_s << u"10"_s;
+    QTest::newRow("PaTimer huge") << u"PaTimer,100000"_s << u"PaTimer"_s << u"500"_s;
+    QTest::newRow("UnderHeight negative") << u"UnderHeight,-40"_s << u"UnderHeight"_s << u"0"_s;
+    QTest::newRow("column width negative") << u"LVCol2Width,-5"_s << u"LVCol2Width"_s << u"0"_s;
+    QTest::newRow("MainLeft beyond a screen") << u"MainLeft,2147483647"_s << u"MainLeft"_s << u"32767"_s;
+    QTest::newRow("BandDev has no range") << u"BandDev,-123456"_s << u"BandDev"_s << u"-123456"_s;
 }
 
 namespace {
@@ -126,6 +166,20 @@ void TestSettings::windowEdges() {
     SetDefaults(bad, platform);
     ApplySettingLines(bad, {u"MainLeft,100"_s, u"MainWidth,wide"_s});
     QCOMPARE(bad.MainRight, 0);
+    // Edges far beyond int: the sums are computed without overflow, and the sizes written back are the read ones.
+    Settings huge;
+    SetDefaults(huge, platform);
+    ApplySettingLines(huge, {u"MainLeft,2147483647"_s, u"MainWidth,2147483647"_s, u"MainTop,-2147483648"_s,
+                             u"MainHeight,-2147483648"_s});
+    QCOMPARE(huge.MainRight, 32767 + 32767);
+    QCOMPARE(huge.MainBottom, -32768 - 32768);
+    QVERIFY(SettingLines(huge).contains(u"MainWidth,32767"_s));
+    QVERIFY(SettingLines(huge).contains(u"MainHeight,-32768"_s));
+    Settings edges;
+    SetDefaults(edges, platform);
+    edges.MainLeft = -2147483647 - 1;
+    edges.MainRight = 2147483647;
+    QVERIFY(SettingLines(edges).contains(u"MainWidth,2147483647"_s));
 }
 
 void TestSettings::columnWidths() {
@@ -278,6 +332,70 @@ void TestSettings::resetPath() {
     QFile::remove(home.context.folders.SysFolder + u"/Varnix_A.rng"_s);
     StartUp(home.context.settings, home.context.folders, home.platform);
     QCOMPARE(home.context.settings.TransMode, TransferMode::HangulRich1);
+}
+
+void TestSettings::fileWithoutSettingsIsKeptAside() {
+    // A file that gives no setting at all would be replaced by the defaults at close: it is copied aside first,
+    // and the user is told once.
+    TestHome home;
+    home.initFolders();
+    const QString path = home.context.folders.SysFolder + u"/Varnix_A.rng"_s;
+    const QByteArray original("\x01\x02garbage-without-keys\r\nMainLeft=120\r\n\x7F\x80\x81\r\n");
+    writeBytes(path, original);
+    StartUp(home.context.settings, home.context.folders, home.platform);
+    QCOMPARE(home.platform.messages.size(), 1);
+    QVERIFY(home.platform.messages[0].text.contains(u"Varnix_A.rng"_s));
+    const QString backup = home.context.folders.SysFolder + u"/../backup"_s;
+    const QStringList copies = QDir(backup).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copies[0].startsWith(u"Varnix_A_"_s));
+    QCOMPARE(readBytes(backup + u'/' + copies[0]), original);
+    QVERIFY(home.platform.messages[0].text.contains(copies[0]));
+
+    // The defaults are saved at close; the next start has nothing to say.
+    QVERIFY(SaveSettings(home.context.settings, home.context.folders));
+    StartUp(home.context.settings, home.context.folders, home.platform);
+    QCOMPARE(home.platform.messages.size(), 1);
+    QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 1);
+}
+
+void TestSettings::fileThatCannotBeCopiedIsNotReplaced() {
+    // No copy can be made (the backup folder's place is taken by a file): the settings file stays as it is.
+    TestHome home;
+    home.initFolders();
+    const QString path = home.context.folders.SysFolder + u"/Varnix_A.rng"_s;
+    writeBytes(path, "nothing to read\r\n");
+    writeBytes(home.context.folders.SysFolder + u"/../backup"_s, "in the way");
+    StartUp(home.context.settings, home.context.folders, home.platform);
+    QCOMPARE(home.platform.messages.size(), 1);
+    QString error;
+    QVERIFY(!SaveSettings(home.context.settings, home.context.folders, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(path), QByteArray("nothing to read\r\n"));
+}
+
+void TestSettings::unusableFileGivesDefaults_data() {
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("FIFO") << SpecialFile::Fifo;
+    QTest::newRow("link to /dev/zero") << SpecialFile::LinkToDevZero;
+    QTest::newRow("folder") << SpecialFile::Folder;
+    QTest::newRow("larger than a settings file can be") << SpecialFile::TooLarge;
+}
+
+void TestSettings::unusableFileGivesDefaults() {
+    QFETCH(SpecialFile, kind);
+    TestHome home;
+    home.initFolders();
+    const QString path = home.context.folders.SysFolder + u"/Varnix_A.rng"_s;
+    QVERIFY(makeSpecialFile(kind, path, "TransMode,4\r\n" + QByteArray(2 * 1024 * 1024, ' ') + "\r\n"));
+    FifoRelease release(path);
+    QElapsedTimer timer;
+    timer.start();
+    StartUp(home.context.settings, home.context.folders, home.platform);
+    QVERIFY2(timer.elapsed() < 1000, "the start waited on the settings file");
+    QCOMPARE(home.context.settings.TransMode, TransferMode::HangulRich1);
+    QCOMPARE(home.platform.messages.size(), 1);
+    QVERIFY(home.platform.messages[0].text.contains(u"Varnix_A.rng"_s));
 }
 
 void TestSettings::failedWriteIsReported() {

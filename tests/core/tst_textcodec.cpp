@@ -18,7 +18,10 @@ private Q_SLOTS:
     void decode8Bit();
     void writeBackKeepsEncoding_data();
     void writeBackKeepsEncoding();
+    void cp932ThatLooksLikeUtf8();
     void textOutsideCp932RoundTrips();
+    void leadingFeffSurvivesWriting_data();
+    void leadingFeffSurvivesWriting();
     void codePages_data();
     void codePages();
     void utf16Files();
@@ -34,6 +37,10 @@ void TestTextCodec::decode8Bit_data() {
     QTest::newRow("ascii") << QByteArray("a,1") << u"a,1"_s << TextEncoding::Utf8;
     QTest::newRow("utf-8") << QByteArray("\xED\x95\x9C") << u"한"_s << TextEncoding::Utf8;
     QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF\xED\x95\x9C") << u"한"_s << TextEncoding::Utf8Bom;
+    // One mark belongs to the file; a second one is a U+FEFF of the text.
+    QTest::newRow("two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                             "a")
+                               << u"\uFEFFa"_s << TextEncoding::Utf8Bom;
     QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE\x5C\xD5", 4) << u"한"_s << TextEncoding::Utf16LE;
     QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\xD5\x5C", 4) << u"한"_s << TextEncoding::Utf16BE;
     QTest::newRow("cp932") << QByteArray("\x93\xFA\x96\x7B") << u"日本"_s << TextEncoding::Cp932;
@@ -62,6 +69,11 @@ void TestTextCodec::writeBackKeepsEncoding_data() {
     QTest::newRow("utf-16 le") << QByteArray("\xFF\xFEk\0,\0\x5C\xD5\r\0\n\0", 12) << TextEncoding::Utf16LE;
     QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0k\0,\xD5\x5C\0\r\0\n", 12) << TextEncoding::Utf16BE;
     QTest::newRow("cp932") << QByteArray("k,\x93\xFA\r\n") << TextEncoding::Cp932;
+    QTest::newRow("three marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+                                               "k\r\n")
+                                 << TextEncoding::Utf8Bom;
+    QTest::newRow("utf-16 le, mark in the text")
+        << QByteArray("\xFF\xFE\xFF\xFEk\0\r\0\n\0", 10) << TextEncoding::Utf16LE;
 }
 
 void TestTextCodec::writeBackKeepsEncoding() {
@@ -82,6 +94,26 @@ void TestTextCodec::writeBackKeepsEncoding() {
     QCOMPARE(file.readAll(), original);
 }
 
+void TestTextCodec::cp932ThatLooksLikeUtf8() {
+    // ﾞ and Ⅲ read from code page 932 (DE FA 4C) are written as DE 87 56, which is valid UTF-8 and would read back
+    // as U+0787 V: such text is written as UTF-8 with BOM instead.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.csv"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xDE\xFA\x4C\r\n");
+    file.close();
+    auto read = Read8BitTextFile(path);
+    QVERIFY(read);
+    QCOMPARE(read->encoding, TextEncoding::Cp932);
+    QCOMPARE(read->lines, QStringList{u"\uFF9E\u2162"_s});
+    QVERIFY(Write8BitTextFile(path, read->lines, read->encoding));
+    QCOMPARE(read->encoding, TextEncoding::Utf8Bom);
+    auto back = Read8BitTextFile(path);
+    QVERIFY(back);
+    QCOMPARE(back->lines, read->lines);
+}
+
 void TestTextCodec::textOutsideCp932RoundTrips() {
     // A code page 932 file that is given Korean text is written as UTF-8 with BOM, and reads back whole.
     QTemporaryDir dir;
@@ -94,6 +126,29 @@ void TestTextCodec::textOutsideCp932RoundTrips() {
     QVERIFY(read);
     QCOMPARE(read->lines, lines);
     QCOMPARE(read->encoding, TextEncoding::Utf8Bom);
+}
+
+void TestTextCodec::leadingFeffSurvivesWriting_data() {
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::newRow("utf-8") << TextEncoding::Utf8;
+    QTest::newRow("utf-8 bom") << TextEncoding::Utf8Bom;
+    QTest::newRow("cp932") << TextEncoding::Cp932;
+    QTest::newRow("utf-16 le") << TextEncoding::Utf16LE;
+}
+
+void TestTextCodec::leadingFeffSurvivesWriting() {
+    // A text that begins with U+FEFF keeps it through every save and read, in every encoding.
+    QFETCH(TextEncoding, encoding);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.csv"_s);
+    const QStringList lines{u"\uFEFF\uFEFFx"_s, u"y"_s};
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(Write8BitTextFile(path, lines, encoding));
+        auto read = Read8BitTextFile(path);
+        QVERIFY(read);
+        QCOMPARE(read->lines, lines);
+        encoding = read->encoding;
+    }
 }
 
 void TestTextCodec::codePages_data() {

@@ -46,6 +46,18 @@ void TestMainFrame::placement_data() {
     QTest::newRow("left edge -5") << -5 << 40 << 895 << 840 << tall << QRect(540, 185, 840, 710);
     QTest::newRow("narrow gives minimum") << 30 << 40 << 130 << 140 << tall << QRect(30, 40, 680, 500);
     QTest::newRow("width missing") << 30 << 40 << -100 << -100 << tall << QRect(30, 40, 680, 500);
+    // A saved place that does not fit the screen (a larger screen before, a hand-edited file) is fitted into it.
+    const QRect panel(0, 28, 1280, 996); // a desktop panel along the top
+    QTest::newRow("left of 5000") << 5000 << 40 << 5900 << 840 << panel << QRect(380, 40, 900, 800);
+    QTest::newRow("below the screen") << 30 << 3000 << 930 << 3800 << panel << QRect(30, 224, 900, 800);
+    QTest::newRow("above the panel") << 30 << 0 << 930 << 800 << panel << QRect(30, 28, 900, 800);
+    QTest::newRow("width 999999") << 10 << 10 << 10 + 32767 << 10 + 32767 << panel << QRect(0, 28, 1280, 996);
+    QTest::newRow("edges of int") << 2147483647 << 0 << -2147483647 - 1 << 2147483647 << panel
+                                  << QRect(600, 28, 680, 996);
+    QTest::newRow("screen below the minimum")
+        << 30 << 40 << 930 << 840 << QRect(0, 0, 640, 480) << QRect(0, 0, 680, 500);
+    QTest::newRow("no settings, small panel screen")
+        << -100 << -100 << -100 << -100 << QRect(0, 28, 800, 572) << QRect(0, 28, 800, 572);
 }
 
 void TestMainFrame::placement() {

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -103,7 +104,9 @@ void TestMainWindow::layoutAndStartState() {
     Window w;
     TMainFrm &f = *w.frm;
     QCOMPARE(f.windowTitle(), u"Varnix"_s);
-    QCOMPARE(f.size(), QSize(840, 710));
+    // The default size, fitted to the screen (the offscreen screen is 800 pixels wide).
+    const QRect area = f.screen()->availableGeometry();
+    QCOMPARE(f.size(), QSize(qMin(840, area.width()), qMin(710, area.height())));
     QCOMPARE(f.pageControl2()->count(), 4);
     QCOMPARE(f.pageControl2()->tabText(0), u"ソレル方式"_s);
     QCOMPARE(f.pageControl2()->tabText(3), u"漢字ﾊﾝｸﾞﾙ"_s);
@@ -419,7 +422,8 @@ void TestMainWindow::closeStoresPanes() {
     const QByteArray saved = file.readAll();
     QVERIFY(saved.contains("UnderHeight,296\r\n"));
     QVERIFY(saved.contains("FontPanelWidth,193\r\n"));
-    QVERIFY(saved.contains("MainWidth,840\r\n"));
+    const int width = qMin(840, w.frm->screen()->availableGeometry().width());
+    QVERIFY(saved.contains("MainWidth," + QByteArray::number(width) + "\r\n"));
 }
 
 void TestMainWindow::targetInTitleAndIndicator() {

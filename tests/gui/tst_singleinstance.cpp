@@ -17,6 +17,10 @@ private Q_SLOTS:
     void cleanup();
     void secondStartEndsSilently();
     void staleLockIsTakenOver();
+    void unverifiableLockIsTakenOver_data();
+    void unverifiableLockIsTakenOver();
+    void copyRunningUnderAnotherHostName();
+    void unusableRuntimeFolderStillStarts();
     void terminationClosesLikeTheUser();
 
 private:
@@ -68,6 +72,7 @@ void TestSingleInstance::cleanup() {
     }
     running_.clear();
     QDir(home_.filePath(u"run"_s)).removeRecursively();
+    QFile::remove(home_.filePath(u"run"_s));
 }
 
 void TestSingleInstance::secondStartEndsSilently() {
@@ -108,13 +113,74 @@ void TestSingleInstance::staleLockIsTakenOver() {
     QCOMPARE(next->state(), QProcess::Running);
 }
 
+void TestSingleInstance::unverifiableLockIsTakenOver_data() {
+    // What a lock left behind may hold: nothing, garbage, or a process number on another host name (the machine
+    // was renamed, or the folder is shared) that is dead here or belongs to another program.
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not a lock file\n");
+    QTest::newRow("another host, no such process") << QByteArray("999999999\nvarnix\nelsewhere\n");
+    QTest::newRow("another host, another program")
+        << QByteArray::number(QCoreApplication::applicationPid()) + "\nvarnix\nelsewhere\n";
+}
+
+void TestSingleInstance::unverifiableLockIsTakenOver() {
+    QFETCH(QByteArray, content);
+    QVERIFY(QDir().mkpath(home_.filePath(u"run"_s)));
+    QFile lock(home_.filePath(u"run/これは韓国語ソフトです.lock"_s));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(content);
+    lock.close();
+
+    auto *next = new QProcess;
+    running_.append(next);
+    startProgram(*next);
+    QVERIFY2(!next->waitForFinished(3000), "the program ended instead of taking the lock over");
+    QCOMPARE(next->state(), QProcess::Running);
+}
+
+void TestSingleInstance::copyRunningUnderAnotherHostName() {
+    // The lock names another host, but its process number is a running copy here: a second start still ends.
+    auto *first = new QProcess;
+    running_.append(first);
+    startProgram(*first);
+    QVERIFY(waitForLock(15000));
+    QTest::qWait(300);
+    const QString path = home_.filePath(u"run/これは韓国語ソフトです.lock"_s);
+    QFile lock(path);
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(QByteArray::number(first->processId()) + "\nvarnix\nelsewhere\n");
+    lock.close();
+
+    QProcess second;
+    startProgram(second);
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestSingleInstance::unusableRuntimeFolderStillStarts() {
+    // A file where the runtime folder should be: no lock can be had, and the program starts all the same (with a
+    // message saying so) instead of ending without a word.
+    QFile blocker(home_.filePath(u"run"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto *program = new QProcess;
+    running_.append(program);
+    startProgram(*program);
+    QVERIFY2(!program->waitForFinished(3000), "the program ended without a word");
+    QCOMPARE(program->state(), QProcess::Running);
+}
+
 void TestSingleInstance::terminationClosesLikeTheUser() {
     // SIGTERM (a logout, a kill) closes the window the way the user would: settings written, lock released.
     auto *program = new QProcess;
     running_.append(program);
     startProgram(*program);
     QVERIFY(waitForLock(15000));
-    QTest::qWait(300);
+    // The signals are routed to the window once it exists, a moment after the lock is taken (longer on a busy
+    // machine).
+    QTest::qWait(2000);
     program->terminate();
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);

@@ -3,10 +3,12 @@
 
 #include "core/DataFolders.h"
 #include "core/TextCodec.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestFolders.h"
 #include "tests/wordbook/WordBookTestSupport.h"
 #include "wordbook/FolderList.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace varnix;
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void browseRule();
     void createdWithDefaults();
     void encodingKept();
+    void unreadableListIsLeftAlone_data();
+    void unreadableListIsLeftAlone();
 };
 
 void TestFolderList::browseRule_data() {
@@ -89,6 +93,39 @@ void TestFolderList::encodingKept() {
     QCOMPARE(FolderListEntries(f), QStringList{u"/単語帳"_s});
     QVERIFY(RememberFolder(f, u"/辞書"_s));
     QCOMPARE(readBytes(FolderListPath(f)), CodePage::encode(932, u"/辞書\r\n/単語帳\r\n"_s).value());
+}
+
+void TestFolderList::unreadableListIsLeftAlone_data() {
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::newRow("FIFO") << SpecialFile::Fifo;
+    QTest::newRow("link to /dev/zero") << SpecialFile::LinkToDevZero;
+    QTest::newRow("100 KB of folders") << SpecialFile::TooLarge;
+}
+
+void TestFolderList::unreadableListIsLeftAlone() {
+    // A list that is not a regular file, or is far larger than a folder list can be, is not read: the menu offers
+    // nothing and says why, and browsing to a folder does not replace the file by a list of one folder.
+    QFETCH(SpecialFile, kind);
+    TestHome home;
+    home.initFolders();
+    const DataFolders &f = home.context.folders;
+    const QString path = FolderListPath(f);
+    QVERIFY(makeSpecialFile(kind, path, QByteArray(100 * 1024, 'x').replace("xxxx", "/a\r\n")));
+    const QByteArray before = kind == SpecialFile::TooLarge ? readBytes(path) : QByteArray();
+    FifoRelease release(path);
+    QElapsedTimer timer;
+    timer.start();
+    QString problem;
+    QVERIFY(FolderListEntries(f, &problem).isEmpty());
+    QVERIFY(!problem.isEmpty());
+    QString error;
+    QVERIFY(!RememberFolder(f, u"/new"_s, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(timer.elapsed() < 1000, "a reader waited on the folder list");
+    if (kind == SpecialFile::TooLarge)
+        QCOMPARE(readBytes(path), before);
+    else
+        QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestFolderList)

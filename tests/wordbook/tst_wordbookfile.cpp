@@ -36,6 +36,9 @@ private Q_SLOTS:
     void createAndSummary();
     void sampleBooks();
     void failedWriteIsReported();
+    void skippedLinesAreKeptAside_data();
+    void skippedLinesAreKeptAside();
+    void noCopyNoRewrite();
 };
 
 // Each case: the file's text (a UTF-16 file with the mark), whether it is a word book, the words the reader keeps
@@ -277,20 +280,83 @@ void TestWordBookFile::failedWriteIsReported() {
     book.words.append({u"a"_s, {}, {}, {}, {}, {}, {}});
 
     // No book open: nothing is written and nothing is said.
-    QVERIFY(WriteWordBook(ctx.folders.CurrentBookFolder, platform, WordBook{}));
+    QVERIFY(WriteWordBook(ctx.folders, platform, ctx.wordbook.BackupChecked, WordBook{}));
     QVERIFY(home.platform.messages.isEmpty());
 
-    QVERIFY(WriteWordBook(ctx.folders.CurrentBookFolder, platform, book));
+    QVERIFY(WriteWordBook(ctx.folders, platform, ctx.wordbook.BackupChecked, book));
     QVERIFY(ReadWordBook(ctx.folders.CurrentBookFolder, u"b.utx"_s));
 
     ctx.folders.CurrentBookFolder = home.path(u"gone"_s); // a folder that is not there
     const WordBook before = book;
-    QVERIFY(!WriteWordBook(ctx.folders.CurrentBookFolder, platform, book));
+    QVERIFY(!WriteWordBook(ctx.folders, platform, ctx.wordbook.BackupChecked, book));
     QCOMPARE(book, before);
     QCOMPARE(home.platform.messages.size(), 1);
     QCOMPARE(home.platform.messages[0].kind, MessageKind::Warning);
     QVERIFY(home.platform.messages[0].text.startsWith(u"単語帳ファイルに書き込めませんでした。"_s));
     QVERIFY(home.platform.messages[0].text.contains(u"gone/b.utx"_s));
+}
+
+void TestWordBookFile::skippedLinesAreKeptAside_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("skipped");
+    const QString word = wordLine(simpleWord(u"가"_s, u"か"_s));
+    QTest::newRow("six fields") << utf16le(header + word + u"\r\n\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n"_s) << 1;
+    QTest::newRow("two bad lines") << utf16le(header + u"broken\r\n"_s + word + u"\r\n\"x\r\n"_s) << 2;
+    QTest::newRow("text after a NUL") << utf16le(header + word + QChar(0) + word + u"\r\n"_s) << 1;
+    QTest::newRow("only empty lines") << utf16le(header + u"\r\n"_s + word + u"\r\n\r\n"_s) << 0;
+    QTest::newRow("NULs at the end") << utf16le(header + word + u"\r\n"_s + QString(3, QChar(0))) << 0;
+}
+
+void TestWordBookFile::skippedLinesAreKeptAside() {
+    // Lines the reader skipped would vanish with the next rewrite: before the first one, the file as it was goes
+    // into the backup folder and the user is told once.
+    QFETCH(QByteArray, file);
+    QFETCH(int, skipped);
+    QCOMPARE(CountSkippedWordLines(file), skipped);
+    TestHome home;
+    home.initFolders();
+    AppContext &ctx = home.context;
+    const QString path = ctx.folders.CurrentBookFolder + u"/あいさつ.utx"_s;
+    QVERIFY(writeBytes(path, file));
+    std::optional<WordBook> book = ReadWordBook(ctx.folders.CurrentBookFolder, u"あいさつ.utx"_s);
+    QVERIFY(book);
+    book->words.append(WordEntry{u"나"_s, {}, {}, u"な"_s, {}, {}, {}});
+    QVERIFY(WriteWordBook(ctx.folders, ctx.platform, ctx.wordbook.BackupChecked, *book));
+    book->words.removeFirst();
+    QVERIFY(WriteWordBook(ctx.folders, ctx.platform, ctx.wordbook.BackupChecked, *book));
+    QCOMPARE(ReadWordBook(ctx.folders.CurrentBookFolder, u"あいさつ.utx"_s), book);
+
+    const QString backup = ctx.folders.SysFolder + u"/../backup"_s;
+    const QStringList copies = QDir(backup).entryList(QDir::Files);
+    if (skipped == 0) {
+        QVERIFY(copies.isEmpty());
+        QVERIFY(home.platform.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copies[0].startsWith(u"あいさつ_"_s) && copies[0].endsWith(u".utx"_s));
+    QCOMPARE(readBytes(backup + u'/' + copies[0]), file);
+    QCOMPARE(home.platform.messages.size(), 1);
+    QCOMPARE(home.platform.messages[0].kind, MessageKind::Information);
+    QVERIFY(home.platform.messages[0].text.contains(copies[0]));
+}
+
+void TestWordBookFile::noCopyNoRewrite() {
+    // When the copy cannot be made, the file is not rewritten; the change stays on the screen only.
+    TestHome home;
+    home.initFolders();
+    AppContext &ctx = home.context;
+    const QString path = ctx.folders.CurrentBookFolder + u"/b.utx"_s;
+    const QByteArray original = utf16le(header + u"not a word\r\n"_s);
+    QVERIFY(writeBytes(path, original));
+    QVERIFY(writeBytes(ctx.folders.SysFolder + u"/../backup"_s, "in the way"));
+    std::optional<WordBook> book = ReadWordBook(ctx.folders.CurrentBookFolder, u"b.utx"_s);
+    QVERIFY(book);
+    book->words.append(WordEntry{u"나"_s, {}, {}, u"な"_s, {}, {}, {}});
+    QVERIFY(!WriteWordBook(ctx.folders, ctx.platform, ctx.wordbook.BackupChecked, *book));
+    QCOMPARE(readBytes(path), original);
+    QCOMPARE(home.platform.messages.size(), 1);
+    QCOMPARE(home.platform.messages[0].kind, MessageKind::Warning);
 }
 
 QTEST_GUILESS_MAIN(TestWordBookFile)

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatform.h"
 
+#include "core/SafeFile.h"
 #include "platform/QtConversions.h"
 #include "platform/linux/HangulComposer.h"
 #include "platform/linux/HanjaConversion.h"
@@ -26,9 +27,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -115,16 +121,83 @@ void LinuxPlatform::installJapaneseTranslation() {
         delete translator;
 }
 
+namespace {
+
+// Whether a live process of this program has that number: the same executable name (a rebuilt binary shows as
+// "… (deleted)"), or, when its name cannot be read, any live process, since it may be ours.
+bool isRunningCopy(qint64 pid) {
+    if (pid <= 0 || pid == qint64(::getpid()))
+        return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QString exe = QFileInfo(u"/proc/%1/exe"_s.arg(pid)).symLinkTarget();
+    if (!exe.isEmpty()) {
+        exe = QFileInfo(exe).fileName();
+        if (exe.endsWith(u" (deleted)"_s))
+            exe.chop(10);
+        return exe == ownName;
+    }
+    QFile comm(u"/proc/%1/comm"_s.arg(pid));
+    if (comm.open(QIODevice::ReadOnly))
+        return QString::fromLocal8Bit(comm.readAll()).trimmed() == ownName.left(15);
+    return true;
+}
+
+// QLockFile takes over a lock of a dead process on this host by itself. It cannot judge a lock it cannot read
+// (empty or damaged) or one written under another host name (a renamed machine, a container): such a lock is held
+// only when its number is that of a live copy of this program here.
+bool heldByRunningCopy(const QLockFile &lock) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (!lock.getLockInfo(&pid, &host, &app)) {
+        // A copy starting this very moment may not have written its details yet.
+        QThread::msleep(300);
+        if (!lock.getLockInfo(&pid, &host, &app))
+            return false;
+    }
+    return isRunningCopy(pid);
+}
+
+QString lockUnavailableMessage(const QString &path, const QString &reason) {
+    return u"二重起動を防ぐためのロックファイルを作れませんでした（"_s + reason + u"）。\r\n"_s + path +
+           u"\r\nこのまま起動しますが、Varnix を同時に二つ起動しないようご注意ください。"_s;
+}
+
+} // namespace
+
 bool LinuxPlatform::acquireSingleInstanceLock() {
     const QString path = singleInstanceLockPath();
-    QDir().mkpath(QFileInfo(path).path());
+    const QString runtime = QFileInfo(path).path();
+    QDir().mkpath(runtime);
     lock_ = std::make_unique<QLockFile>(path);
     // A lock left by a crashed run is taken over: QLockFile checks whether its owner still lives.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0))
-        return true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (lock_->tryLock(0))
+            return true;
+        if (lock_->error() != QLockFile::LockFailedError)
+            break;
+        if (heldByRunningCopy(*lock_)) {
+            // A second start while the program runs ends at once, silently.
+            lock_.reset();
+            return false;
+        }
+        lock_->removeStaleLockFile();
+    }
+    // No lock can be had here (a file where the runtime folder should be, a read-only folder): the program still
+    // starts, and says why two copies are not kept apart this time.
+    QString reason;
+    if (!QFileInfo(runtime).isDir())
+        reason = FileErrorReason(QFileInfo::exists(runtime) ? ENOTDIR : ENOENT);
+    else if (lock_->error() == QLockFile::PermissionError)
+        reason = FileErrorReason(EACCES);
+    else
+        reason = u"原因は分かりません"_s;
     lock_.reset();
-    return false;
+    showMessage(MessageKind::Warning, lockUnavailableMessage(path, reason));
+    return true;
 }
 
 void LinuxPlatform::releaseSingleInstanceLock() {
