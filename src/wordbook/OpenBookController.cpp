@@ -209,9 +209,12 @@ void OpenBookController::WordListDoubleClicked() {
     if (settings_.MediaPlayerFlg && !word.soundFile.isEmpty()) {
         // Whether the player took the file shows in LastPlayedSound; a refusal has been told to the user already.
         (void)PlayWordSound(word.soundFile);
-    } else {
-        state_.LastPlayedSound.clear();
+        return;
     }
+    state_.LastPlayedSound.clear();
+    // A word without a sound file is spoken by the Korean voice instead.
+    if (settings_.MediaPlayerFlg && word.soundFile.isEmpty() && !foreign.isEmpty())
+        platform_.speak(foreign);
 }
 
 bool OpenBookController::PlayWordSound(const QString &soundFile) {

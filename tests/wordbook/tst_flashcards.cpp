@@ -2,7 +2,12 @@
 // CR LF and LF, quotes, tabs inside fields, empty fields, HTML, commas) read as they stand, and word books that
 // come back from a round trip unchanged.
 
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestFolders.h"
+#include "wordbook/BookMenuCommands.h"
+#include "wordbook/FlashCardCommands.h"
 #include "wordbook/FlashCards.h"
+#include "wordbook/WordBookFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,6 +32,25 @@ WordBook roundTrip(const WordBook &book) {
     return ImportFlashCards(table, mapping, SuggestedTitle(table, u"x.txt"_s),
                             GroupFromTags(table, mapping.tagsColumn));
 }
+
+// The word book menu as the import sees it: what it was asked to do.
+class MenuRecorder : public BookMenuCommands {
+public:
+    QStringList calls;
+    void RebuildBookMenu() override { calls << u"rebuild"_s; }
+    void SortMenuByGroup() override { calls << u"sort"_s; }
+    bool SelectBookByFileName(const QString &fileName) override {
+        calls << u"select "_s + fileName;
+        return true;
+    }
+    bool OpenWordBook(const QString &fileName) override {
+        calls << u"open "_s + fileName;
+        return true;
+    }
+    void CloseWordBook() override { calls << u"close"_s; }
+    const WordBook &OpenBook() const override { return book; }
+    WordBook book;
+};
 
 QString describe(const WordEntry &w) {
     return QStringList{w.foreignWord, w.phoneticSymbols, w.phoneticKana, w.japanese, w.note, w.soundFile, w.textColor}
@@ -57,6 +81,8 @@ private Q_SLOTS:
     void separators();
     void mappingFromNames();
     void freeFileName();
+    void menuCommandsExportAndImport();
+    void menuCommandsRefuseAndCancel();
 };
 
 void TestFlashCards::exportedFile() {
@@ -254,6 +280,86 @@ void TestFlashCards::freeFileName() {
     QVERIFY(taken.open(QIODevice::WriteOnly));
     taken.close();
     QCOMPARE(FreeWordBookFileName(dir.path(), u"本"_s), u"本 (2).utx"_s);
+}
+
+void TestFlashCards::menuCommandsExportAndImport() {
+    // The open book goes out through "書き出す" and comes back through "取り込む" as a new book of the folder,
+    // beside the original (never over it), listed and opened.
+    test::TestHome home;
+    home.initFolders();
+    test::FakePlatform &platform = home.platform;
+    const DataFolders &folders = home.context.folders;
+    WordBook book{u"greetings.utx"_s,
+                  u"あいさつ"_s,
+                  u"基本"_s,
+                  QString(),
+                  {word(u"안녕"_s, u"an.njʌŋ"_s, u"アンニョン"_s, u"こんにちは"_s, u"一行目#$0D二行目"_s),
+                   word(u"\"네\""_s, QString(), QString(), u"はい"_s)}};
+    QVERIFY(WriteWordBookFile(folders.CurrentBookFolder + u'/' + book.fileName, book));
+
+    const QString exported = home.path(u"out.txt"_s);
+    platform.saveFileAnswers.push_back(exported);
+    QVERIFY(ExportOpenBook(platform, folders, book));
+    QVERIFY(QFileInfo::exists(exported));
+    QCOMPARE(platform.messages.size(), 1);
+    QCOMPARE(platform.messages[0].kind, MessageKind::Information);
+
+    MenuRecorder menu;
+    platform.openFileAnswers.push_back(exported);
+    ImportProposal shown;
+    const QString fileName = ImportFlashCardBook(platform, folders, menu, [&](const ImportProposal &proposal) {
+        shown = proposal;
+        return std::optional<ImportChoice>(
+            ImportChoice{proposal.table, proposal.mapping, proposal.title, proposal.group});
+    });
+    QCOMPARE(shown.title, u"あいさつ"_s);
+    QCOMPARE(shown.group, u"基本"_s);
+    QVERIFY(!fileName.isEmpty());
+    QVERIFY(fileName != book.fileName);
+    QCOMPARE(menu.calls, (QStringList{u"rebuild"_s, u"sort"_s, u"select "_s + fileName}));
+    std::optional<WordBook> back = ReadWordBook(folders.CurrentBookFolder, fileName);
+    QVERIFY(back);
+    QCOMPARE(back->title, book.title);
+    QCOMPARE(back->group, book.group);
+    QCOMPARE(back->words, book.words);
+    QCOMPARE(ReadWordBook(folders.CurrentBookFolder, book.fileName), book); // the original untouched
+}
+
+void TestFlashCards::menuCommandsRefuseAndCancel() {
+    test::TestHome home;
+    home.initFolders();
+    test::FakePlatform &platform = home.platform;
+    const DataFolders &folders = home.context.folders;
+    MenuRecorder menu;
+    int asked = 0;
+    const ImportMappingChooser cancel = [&](const ImportProposal &) {
+        ++asked;
+        return std::optional<ImportChoice>();
+    };
+    const auto booksInFolder = [&] { return QDir(folders.CurrentBookFolder).entryList({u"*.utx"_s}, QDir::Files); };
+    const QStringList before = booksInFolder();
+
+    // No book open: nothing to export, nothing asked.
+    QVERIFY(!ExportOpenBook(platform, folders, WordBook{}));
+    // The file dialog cancelled, an unreadable file, a file without records, the mapping dialog cancelled.
+    QVERIFY(ImportFlashCardBook(platform, folders, menu, cancel).isEmpty());
+    platform.openFileAnswers.push_back(home.path(u"missing.txt"_s));
+    QVERIFY(ImportFlashCardBook(platform, folders, menu, cancel).isEmpty());
+    const QString empty = home.path(u"empty.txt"_s);
+    QVERIFY(test::writeBytes(empty, "#separator:tab\n#html:false\n"));
+    platform.openFileAnswers.push_back(empty);
+    QVERIFY(ImportFlashCardBook(platform, folders, menu, cancel).isEmpty());
+    const QString one = home.path(u"one.txt"_s);
+    QVERIFY(test::writeBytes(one, "\xEC\x95\x88\tan\n"));
+    platform.openFileAnswers.push_back(one);
+    QVERIFY(ImportFlashCardBook(platform, folders, menu, cancel).isEmpty());
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(platform.messages.size(), 2);
+    for (const auto &message : platform.messages)
+        QCOMPARE(message.kind, MessageKind::Warning);
+    QVERIFY(menu.calls.isEmpty());
+    QCOMPARE(booksInFolder(), before);
 }
 
 QTEST_GUILESS_MAIN(TestFlashCards)

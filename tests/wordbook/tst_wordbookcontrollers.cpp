@@ -291,27 +291,31 @@ void TestWordBookControllers::soundFiles_data() {
     QTest::addColumn<QString>("lastPlayed");
     QTest::addColumn<bool>("opens");      // whether an application takes the file
     QTest::addColumn<QString>("warning"); // the beginning of the one warning, "" when none
+    QTest::addColumn<bool>("spoken");     // the word is spoken instead: it has no sound file
     const QString notAudio = u"「"_s;
     QTest::newRow("audio in the book folder")
         << true << QString() << u"a.mp3"_s << u"documents/Quillmoor/Varnix/bookA/a.mp3"_s << u"a.mp3"_s << true
-        << QString();
+        << QString() << false;
     QTest::newRow("audio in the sound folder")
-        << true << u"snd"_s << u"a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString();
+        << true << u"snd"_s << u"a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString() << false;
     QTest::newRow("folder part ignored") << true << u"snd"_s << u"../documents/Quillmoor/Varnix/bookA/a.mp3"_s
-                                         << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString();
+                                         << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString() << false;
     QTest::newRow("Windows folder part ignored")
-        << true << u"snd"_s << u"C:\\music\\a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString();
+        << true << u"snd"_s << u"C:\\music\\a.mp3"_s << u"snd/a.mp3"_s << u"a.mp3"_s << true << QString() << false;
     QTest::newRow("no application opens it") << true << u"snd"_s << u"a.mp3"_s << u"snd/a.mp3"_s << u"before"_s << false
-                                             << u"音声ファイルを開けませんでした。"_s;
+                                             << u"音声ファイルを開けませんでした。"_s << false;
     QTest::newRow("script named mp3") << true << u"snd"_s << u"evil.mp3"_s << QString() << u"before"_s << true
-                                      << notAudio;
-    QTest::newRow("shell script") << true << u"snd"_s << u"run.sh"_s << QString() << u"before"_s << true << notAudio;
-    QTest::newRow("desktop entry") << true << u"snd"_s << u"x.desktop"_s << QString() << u"before"_s << true
-                                   << notAudio;
-    QTest::newRow("missing file") << true << u"snd"_s << u"none.mp3"_s << QString() << u"before"_s << true << QString();
-    QTest::newRow("no sound file") << true << u"snd"_s << QString() << QString() << QString() << true << QString();
+                                      << notAudio << false;
+    QTest::newRow("shell script") << true << u"snd"_s << u"run.sh"_s << QString() << u"before"_s << true << notAudio
+                                  << false;
+    QTest::newRow("desktop entry") << true << u"snd"_s << u"x.desktop"_s << QString() << u"before"_s << true << notAudio
+                                   << false;
+    QTest::newRow("missing file") << true << u"snd"_s << u"none.mp3"_s << QString() << u"before"_s << true << QString()
+                                  << false;
+    QTest::newRow("no sound file") << true << u"snd"_s << QString() << QString() << QString() << true << QString()
+                                   << true;
     QTest::newRow("MediaPlayerFlg off") << false << u"snd"_s << u"a.mp3"_s << QString() << QString() << true
-                                        << QString();
+                                        << QString() << false;
 }
 
 void TestWordBookControllers::soundFiles() {
@@ -322,6 +326,7 @@ void TestWordBookControllers::soundFiles() {
     QFETCH(QString, lastPlayed);
     QFETCH(bool, opens);
     QFETCH(QString, warning);
+    QFETCH(bool, spoken);
     ControllerFixture f;
     f.ctx().settings.MediaPlayerFlg = mediaPlayer;
     f.platform().openSucceeds = opens;
@@ -346,6 +351,7 @@ void TestWordBookControllers::soundFiles() {
     f.openBook().WordListDoubleClicked();
     QCOMPARE(f.platform().openedPaths, opened.isEmpty() ? QStringList{} : QStringList{f.home.path(opened)});
     QCOMPARE(f.ctx().wordbook.LastPlayedSound, lastPlayed);
+    QCOMPARE(f.platform().spokenTexts, spoken ? QStringList{u"가"_s} : QStringList{});
     QCOMPARE(f.platform().messages.size(), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty()) {
         const QString text = f.platform().messages[0].text;
