@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "pronounce/Pronounce.h"
+
+#include <QTextStream>
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +64,8 @@ CommandLine::CommandLine() {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOption({{u"h"_s, u"help"_s}, u"この説明を表示して終わります。"_s});
     addOption({{u"v"_s, u"version"_s}, u"バージョンを表示して終わります。"_s});
+    // Only for the help text: everything after --pronounce is the text, read before the other options.
+    addOption({{u"pronounce"_s}, u"ハングルの発音、IPA、カタカナ読みを 1 行ずつ表示して終わります。"_s, u"文字列…"_s});
     for (const QtOption &qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -89,20 +95,33 @@ QString CommandLine::helpText() const {
         width = std::max(width, optionSyntax(option).size());
     for (const QCommandLineOption &option : shown_)
         text += u"  "_s + optionSyntax(option).leftJustified(width + 2) + option.description() + u'\n';
-    text += u"\n終了コード:\n"
-            "  0  正常に終わった（--help、--version、起動中のウィンドウを前面に出したときも）\n"
-            "  1  画面（X11 または Wayland のディスプレイ）が見つからない\n"
-            "  2  コマンドラインの誤り（知らないオプション、値のないオプション、余分な引数）\n\n"
-            "環境変数（データの場所を変えます）:\n"
-            "  VARNIX_DATA_HOME      アプリケーションデータ（既定: $XDG_DATA_HOME、~/.local/share）\n"
-            "  VARNIX_DOCUMENTS_DIR  テキストと単語帳（既定: XDG のドキュメントフォルダ）\n"
-            "  VARNIX_PROGRAMS_DIR   インストールされたデータ（既定: " VARNIX_PROGRAMS_DIR "）\n"
-            "  VARNIX_RUNTIME_DIR    二重起動を防ぐロック（既定: $XDG_RUNTIME_DIR）\n"_s;
+    text +=
+        u"\n終了コード:\n"
+        "  0  正常に終わった（--help、--version、起動中のウィンドウを前面に出したときも）\n"
+        "  1  画面（X11 または Wayland のディスプレイ）が見つからない\n"
+        "  2  コマンドラインの誤り（知らないオプション、値のないオプション、余分な引数、--pronounce に文字列がない）\n\n"
+        "環境変数（データの場所を変えます）:\n"
+        "  VARNIX_DATA_HOME      アプリケーションデータ（既定: $XDG_DATA_HOME、~/.local/share）\n"
+        "  VARNIX_DOCUMENTS_DIR  テキストと単語帳（既定: XDG のドキュメントフォルダ）\n"
+        "  VARNIX_PROGRAMS_DIR   インストールされたデータ（既定: " VARNIX_PROGRAMS_DIR "）\n"
+        "  VARNIX_RUNTIME_DIR    二重起動を防ぐロック（既定: $XDG_RUNTIME_DIR）\n"_s;
     return text;
 }
 
 CommandLine::Outcome CommandLine::evaluate(const QStringList &arguments) {
     const QString tryHelp = u"使い方は varnix --help で表示されます。\n"_s;
+    // --pronounce TEXT…: the words after it are the text, whatever they look like (a word may start with "-").
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] != u"--pronounce"_s && arguments[i] != u"-pronounce"_s)
+            continue;
+        Outcome outcome;
+        QTextStream out(&outcome.out);
+        QTextStream err(&outcome.err);
+        outcome.exitCode = runPronounceCommand(arguments.mid(i + 1), out, err);
+        out.flush();
+        err.flush();
+        return outcome;
+    }
     if (!parser_.parse(arguments)) {
         const QStringList unknown = parser_.unknownOptionNames();
         if (!unknown.isEmpty())

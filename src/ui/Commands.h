@@ -50,6 +50,8 @@ enum class Command {
     SearchWord,
     MakeDictionaries,
     MediaPlayer1,
+    ExportFlashCards,
+    ImportFlashCards,
     // 転送モード, in menu order
     TRMode11,
     TRMode12,
@@ -67,6 +69,7 @@ enum class Command {
     MakeHTML,
     ConvWBTool,
     CodeChecker,
+    SpeakHangulArea,
     HelpContents,
     About,
     // Without a menu item of their own: the tool bar, the function keys, the phonetic area's context menu.

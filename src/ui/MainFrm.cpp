@@ -1,5 +1,6 @@
 #include "ui/MainFrm.h"
 
+#include "core/UserTextFile.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
@@ -199,6 +200,10 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     phoneticKeyboard_ = new TPhoneticKeyboard(ctx_.phonetic, ctx_.folders, phoneticPage);
     phoneticLayout->addWidget(phoneticKeyboard_);
 
+    // … the kanji page and the symbol library (built when first shown), and the commands of the other windows.
+    buildToolPages();
+    connectToolCommands();
+
     // The final settings.
     applyFinalSettings();
 
@@ -387,9 +392,7 @@ void TMainFrm::applySettingsToWindow() {
 
     // The phonetic area.
     applyPhoneticAreaFont();
-    QPalette phoneticPalette = Edit1->palette();
-    phoneticPalette.setColor(QPalette::Base, ToQColor(s.CandBg));
-    Edit1->setPalette(phoneticPalette);
+    applyCandidateColor();
     ctx_.platform.setInputMethodMode(Edit1, ImeMode::Disabled);
 
     // The Hangul area.

@@ -9,8 +9,11 @@
 //   MainFrm.cpp          building the window in its creation order, showing and closing it
 //   MainFrmCommands.cpp  menus, tool bar, the handlers of the commands, the transfer and the target in the title
 //   MainFrmInput.cpp     the input areas' events, the font panel and the input modes
+//   MainFrmTools.cpp     the kanji page and symbol library, the settings dialog and what it changes, the text files,
+//                        the editors and tools, the word book management dialogs, the flash-card exchange
 
 #include "core/Settings.h"
+#include "core/SettingsForm.h"
 #include "phonetic/widgets/UCandFrm.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferTarget.h"
@@ -43,6 +46,9 @@ class TSorel;
 class TPhoneticKeyboard;
 class WidgetPaletteField;
 class TWordBookPane;
+class TKanjiPage;
+class TSymbolLibrary;
+class TextFileCommands;
 
 // The program's window font: "ＭＳ Ｐゴシック" at 16 pixels (the substitutions map it to an installed Japanese gothic).
 QFont WindowFont(int pixelSize = 16);
@@ -70,12 +76,18 @@ private:
     bool known_ = false;
 };
 
-class TMainFrm : public QMainWindow, public TargetView, public WordBookHost, public TransferView {
+class TMainFrm : public QMainWindow,
+                 public TargetView,
+                 public WordBookHost,
+                 public TransferView,
+                 public SettingsApplier {
     Q_OBJECT
 public:
     static constexpr QSize MinimumSize{680, 500};
     // PageControl2's pages.
     enum InputTab { SorelTab = 0, TwoSetTab = 1, PhoneticTab = 2, KanjiTab = 3 };
+    // PageControl1's pages.
+    enum LowerTab { WordListTab = 0, SymbolLibraryTab = 1 };
 
     // Builds the window from the state start-up left in the context.
     explicit TMainFrm(AppContext &context, QWidget *parent = nullptr);
@@ -102,7 +114,20 @@ public:
     void selectWholeText(TransferArea area) override;
     void clearAfterTransfer() override;
 
+    // --- SettingsApplier: what the settings dialog's changes do to the running window ---
+    void applyWordListAppearance() override;
+    void refillMainFontList() override;
+    void applyPhoneticFont() override;
+    void applyInputAreaSizes() override;
+    void applyPaletteColors() override;
+    void applyTwoSetKeyboardColor() override;
+    void applyPhoneticKeyboardColor() override;
+    void applyCandidateColor() override;
+    void repaintWordList() override;
+    void applyTimerIntervals() override;
+
     // --- commands ---
+    void OptionExecute();
     void AreaClear();
     void TransferTxt1Execute();
     void FocusToggle(); // F1
@@ -131,6 +156,9 @@ public:
     TSorel *sorel1() const { return Sorel1; }
     TPhoneticKeyboard *phoneticKeyboard() const { return phoneticKeyboard_; }
     TWordBookPane *wordBookPane() const { return wordBookPane_; }
+    // The kanji page and the symbol library, built on the first call (or when their tab is first chosen).
+    TKanjiPage *kanjiPage();
+    TSymbolLibrary *symbolLibrary();
     CandFrmView &candidatePopup() { return candView_; }
     QLabel *panel13Picture() const { return panel13Picture_; }
 
@@ -156,6 +184,10 @@ private:
     void buildWordBookPane();
     void applySettingsToWindow();
     void applyFinalSettings();
+    void buildToolPages();
+    void connectToolCommands();
+    // The states of the commands that depend on the moment (an open book, the dictionary folder, a saved file).
+    void updateToolCommandStates();
     void placeWindow();
 
     // Events of the input areas.
@@ -224,6 +256,9 @@ private:
     TSorel *Sorel1 = nullptr;
     TPhoneticKeyboard *phoneticKeyboard_ = nullptr;
     TWordBookPane *wordBookPane_ = nullptr;
+    TKanjiPage *kanjiPage_ = nullptr;
+    TSymbolLibrary *symbolLibrary_ = nullptr;
+    std::unique_ptr<TextFileCommands> textFiles_;
     CandFrmView candView_{this};                    // the candidate popup of the phonetic fields
     std::unique_ptr<WidgetPaletteField> memoField_; // host 0: picks go into Memo1
     QLabel *statusPanels_[2] = {nullptr, nullptr};

@@ -70,6 +70,7 @@ void TMainFrm::buildMenus() {
     QMenu *file = bar->addMenu(u"ファイル (&F)"_s);
     file->setObjectName(u"File1"_s);
     addItems(file, c, {C::FileOpen, C::FileSave, C::FileSaveAs, separator, C::Exit});
+    connect(file, &QMenu::aboutToShow, this, &TMainFrm::updateToolCommandStates);
 
     editMenu_ = bar->addMenu(u"編集 (&E)"_s);
     editMenu_->setObjectName(u"Edit1Menu"_s);
@@ -80,13 +81,15 @@ void TMainFrm::buildMenus() {
 
     QMenu *books = bar->addMenu(u"単語帳 (&W)"_s);
     books->setObjectName(u"WordBook1"_s);
-    addItems(books, c,
-             {C::NewWB, C::ChWBProp, C::DeleteWB, C::CloseWB, C::EditGroupName, separator, C::RegWord, C::ModWord,
-              C::MoveWord, C::DeleteWord, C::JumpWord, C::ChColor, separator, C::SearchWord, separator,
-              C::MakeDictionaries, C::MediaPlayer1});
+    addItems(books, c, {C::NewWB,         C::ChWBProp,   C::DeleteWB,         C::CloseWB,
+                        C::EditGroupName, separator,     C::RegWord,          C::ModWord,
+                        C::MoveWord,      C::DeleteWord, C::JumpWord,         C::ChColor,
+                        separator,        C::SearchWord, separator,           C::MakeDictionaries,
+                        C::MediaPlayer1,  separator,     C::ExportFlashCards, C::ImportFlashCards});
     connect(books, &QMenu::aboutToShow, this, [this] {
         if (wordBookPane_)
             wordBookPane_->refreshMenuStates();
+        updateToolCommandStates();
     });
 
     // 転送モード: the phonetic modes first, then the Hangul modes, captioned with the language name.
@@ -108,9 +111,9 @@ void TMainFrm::buildMenus() {
 
     QMenu *tools = bar->addMenu(u"ツール (&T)"_s);
     tools->setObjectName(u"Tool1"_s);
-    addItems(
-        tools, c,
-        {C::OpenSymDB, C::OpenCEditor, separator, C::MakeHTML, separator, C::ConvWBTool, separator, C::CodeChecker});
+    addItems(tools, c,
+             {C::OpenSymDB, C::OpenCEditor, separator, C::MakeHTML, separator, C::ConvWBTool, separator, C::CodeChecker,
+              separator, C::SpeakHangulArea});
 
     QMenu *help = bar->addMenu(u"ヘルプ (&H)"_s);
     help->setObjectName(u"Help1"_s);

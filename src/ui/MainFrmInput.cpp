@@ -4,6 +4,7 @@
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
+#include "hangul/widgets/UKanjiPage.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
@@ -272,7 +273,7 @@ void TMainFrm::PageControl2Change(int index) {
         break;
     }
     case PhoneticTab: Edit1->setFocus(); break;
-    case KanjiTab: RestoreKeyboardLayout(ctx_.platform, ctx_.settings); break;
+    case KanjiTab: kanjiPage()->PageShown(); break;
     default: break;
     }
 }

@@ -83,6 +83,12 @@ void TestCommandLine::answers_data() {
                                        << u"varnix --help"_s;
     QTest::newRow("Qt option without its value")
         << QStringList{u"-platform"_s} << 2 << QString() << u"コマンドラインが正しくありません"_s;
+    QTest::newRow("--pronounce") << QStringList{u"--pronounce"_s, u"국물"_s} << 0 << u"궁물"_s << QString();
+    QTest::newRow("--pronounce joins its words")
+        << QStringList{u"--pronounce"_s, u"한국"_s, u"사람"_s} << 0 << u"한국 "_s << QString();
+    QTest::newRow("--pronounce after an option, text with a dash")
+        << QStringList{u"-style"_s, u"fusion"_s, u"--pronounce"_s, u"-help"_s} << 0 << u"help"_s << QString();
+    QTest::newRow("--pronounce without text") << QStringList{u"--pronounce"_s} << 2 << QString() << u"varnix"_s;
     QTest::newRow("unexpected argument") << QStringList{u"book.utx"_s} << 2 << QString()
                                          << u"余分な引数があります: book.utx"_s;
 }
