@@ -51,12 +51,12 @@ namespace varnix {
 
 namespace {
 
-// Puts a page's one widget at the top left of its tab.
+// Makes a page's one widget fill its tab.
 template <typename Page> Page *fillTab(QWidget *tab, Page *page) {
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addStretch(1);
+    layout->addWidget(page);
+    page->show();
     return page;
 }
 

@@ -4,6 +4,8 @@
 #include "core/ULib.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
+#include "hangul/widgets/UKanjiPage.h"
+#include "hangul/widgets/USymbolLibrary.h"
 #include "tests/support/TestFolders.h"
 #include "ui/Application.h"
 #include "ui/Commands.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -98,6 +101,8 @@ private Q_SLOTS:
     void helpOpensTheGuide();
     void twoSetKeyboardSameInEveryStartMode();
     void tabSwitchSetsKeyboardLayout();
+    void toolPagesBuiltWhenFirstShown();
+    void toolCommandsAndTheirStates();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -728,6 +733,71 @@ void TestMainWindow::tabSwitchSetsKeyboardLayout() {
     QCOMPARE(w.home.platform.layout, u"00000412"_s);
     w.frm->pageControl2()->setCurrentIndex(0);
     QCOMPARE(w.home.platform.layout, u"00000411"_s);
+}
+
+void TestMainWindow::toolPagesBuiltWhenFirstShown() {
+    // The kanji page and the symbol library cost start-up time most sessions do not need: they come with their tab,
+    // fill it, and the kanji page takes the keys with the start-up keyboard layout.
+    Window w;
+    QVERIFY(!w.frm->findChild<TKanjiPage *>());
+    QVERIFY(!w.frm->findChild<TSymbolLibrary *>());
+    w.frm->pageControl2()->setCurrentIndex(1); // the two-set page brings the Korean layout
+    QCOMPARE(w.home.platform.layout, u"00000412"_s);
+    w.frm->pageControl2()->setCurrentIndex(TMainFrm::KanjiTab);
+    auto *kanji = w.frm->findChild<TKanjiPage *>();
+    QVERIFY(kanji);
+    QCOMPARE(w.home.platform.layout, u"00000411"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(kanji->Edit3));
+    QVERIFY(kanji->isVisible());
+    QCOMPARE(kanji->size(), w.frm->pageControl2()->widget(TMainFrm::KanjiTab)->size());
+
+    w.frm->pageControl1()->setCurrentIndex(TMainFrm::SymbolLibraryTab);
+    auto *library = w.frm->findChild<TSymbolLibrary *>();
+    QVERIFY(library);
+    QTRY_VERIFY(library->isVisible());
+    QCOMPARE(library->size(), w.frm->pageControl1()->widget(TMainFrm::SymbolLibraryTab)->size());
+    // Chosen again, the same pages.
+    w.frm->pageControl2()->setCurrentIndex(0);
+    w.frm->pageControl2()->setCurrentIndex(TMainFrm::KanjiTab);
+    QCOMPARE(w.frm->findChildren<TKanjiPage *>().size(), 1);
+}
+
+void TestMainWindow::toolCommandsAndTheirStates() {
+    Window w;
+    TMainFrm &f = *w.frm;
+    // The windows of these commands are there: the commands are on from the start.
+    for (const char *name : {"FileOpen", "FileSaveAs", "Option", "CodeChecker", "About", "OpenSymDB", "OpenCEditor",
+                             "MakeHTML", "ConvWBTool", "NewWB", "EditGroupName", "ImportFlashCards", "SpeakHangulArea"})
+        QVERIFY2(f.action(QString::fromLatin1(name))->isEnabled(), name);
+    // These wait for their moment: a file saved in this run, the dictionary folder, an open book.
+    QMenu *fileMenu = f.menuBar()->findChild<QMenu *>(u"File1"_s);
+    QMenu *bookMenu = f.menuBar()->findChild<QMenu *>(u"WordBook1"_s);
+    QVERIFY(fileMenu && bookMenu);
+    Q_EMIT fileMenu->aboutToShow();
+    Q_EMIT bookMenu->aboutToShow();
+    for (const char *name : {"FileSave", "MakeDictionaries", "ExportFlashCards"})
+        QVERIFY2(!f.action(QString::fromLatin1(name))->isEnabled(), name);
+
+    // "名前を付けて保存" writes the Hangul area; afterwards "上書き保存" is on.
+    w.memo()->setPlainText(u"안녕하세요"_s);
+    const QString path = w.home.path(u"note.txt"_s);
+    w.home.platform.saveFileAnswers.push_back(path);
+    f.action(u"FileSaveAs"_s)->trigger();
+    QVERIFY(QFileInfo(path).size() > 0);
+    Q_EMIT fileMenu->aboutToShow();
+    QVERIFY(f.action(u"FileSave"_s)->isEnabled());
+
+    // The dictionary folder turns the dictionary generation on.
+    f.wordBookPane()->PressDicButton();
+    Q_EMIT bookMenu->aboutToShow();
+    QVERIFY(f.action(u"MakeDictionaries"_s)->isEnabled());
+
+    // The Hangul area is spoken as it stands; an empty area says nothing.
+    f.action(u"SpeakHangulArea"_s)->trigger();
+    QCOMPARE(w.home.platform.spokenTexts, QStringList{u"안녕하세요"_s});
+    w.memo()->clear();
+    f.action(u"SpeakHangulArea"_s)->trigger();
+    QCOMPARE(w.home.platform.spokenTexts.size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
