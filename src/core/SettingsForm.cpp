@@ -75,7 +75,7 @@ std::optional<int> ParseFontSizeText(const QString &text) {
     const int size = text.trimmed().toInt(&ok, 10);
     if (!ok)
         return std::nullopt;
-    return std::clamp(size, SettingsFormLimits::MinFontSize, SettingsFormLimits::MaxFontSize);
+    return std::clamp(size, SettingLimits::MinFontSize, SettingLimits::MaxFontSize);
 }
 
 bool CommitSettingsForm(Settings &s, const SettingsForm &f, SettingsApplier &applier) {
@@ -159,8 +159,8 @@ bool CommitSettingsForm(Settings &s, const SettingsForm &f, SettingsApplier &app
         applier.repaintWordList();
 
     // 7. The timers.
-    const int trTimer = std::clamp(f.trTimer, SettingsFormLimits::MinTimer, SettingsFormLimits::MaxTimer);
-    const int paTimer = std::clamp(f.paTimer, SettingsFormLimits::MinTimer, SettingsFormLimits::MaxTimer);
+    const int trTimer = std::clamp(f.trTimer, SettingLimits::MinTimer, SettingLimits::MaxTimer);
+    const int paTimer = std::clamp(f.paTimer, SettingLimits::MinTimer, SettingLimits::MaxTimer);
     bool timersChanged = false;
     if (f.trTimer != s.TrTimer) {
         s.TrTimer = trTimer;

@@ -6,6 +6,7 @@
 // through a SettingsApplier (the main window implements it). A form nobody touched changes nothing, so "OK" right
 // after opening leaves the settings file as it was, byte for byte.
 
+#include "core/Settings.h"
 #include "core/ULib.h"
 
 #include <QString>
@@ -15,20 +16,7 @@
 
 namespace varnix {
 
-struct Settings;
-
-// The bounds of the dialog's numbers: font sizes as the size boxes accept them, the word list's sliders and the
-// two timer sliders.
-namespace SettingsFormLimits {
-inline constexpr int MinFontSize = 8;
-inline constexpr int MaxFontSize = 300;
-inline constexpr int MinLineHeight = 20;
-inline constexpr int MaxLineHeight = 99;
-inline constexpr int MinListFontSize = 8;
-inline constexpr int MaxListFontSize = 50;
-inline constexpr int MinTimer = 10;
-inline constexpr int MaxTimer = 500;
-} // namespace SettingsFormLimits
+// The bounds of the dialog's numbers are those the settings file's reader brings values into (SettingLimits).
 
 // The defaults the dialog's buttons put back.
 namespace SettingsFormDefaults {

@@ -149,7 +149,7 @@ QWidget *TSetteiFrm::buildTimerPage() {
         auto *slider = new QSlider(Qt::Horizontal, page);
         slider->setObjectName(u"TimerBar%1"_s.arg(i + 1));
         slider->setAccessibleName(before + u' ' + after);
-        slider->setRange(SettingsFormLimits::MinTimer, SettingsFormLimits::MaxTimer);
+        slider->setRange(SettingLimits::MinTimer, SettingLimits::MaxTimer);
         slider->setTickInterval(50);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setPageStep(50);
@@ -158,9 +158,9 @@ QWidget *TSetteiFrm::buildTimerPage() {
         auto *reset = new QPushButton(u"初期値"_s, page);
         reset->setObjectName(u"TimerDefaultButton%1"_s.arg(i + 1));
         reset->setAutoDefault(false);
-        row->addWidget(new QLabel(QString::number(SettingsFormLimits::MinTimer), page));
+        row->addWidget(new QLabel(QString::number(SettingLimits::MinTimer), page));
         row->addWidget(slider, 1);
-        row->addWidget(new QLabel(QString::number(SettingsFormLimits::MaxTimer), page));
+        row->addWidget(new QLabel(QString::number(SettingLimits::MaxTimer), page));
         row->addSpacing(12);
         row->addWidget(reset);
         column->addLayout(row);

@@ -107,12 +107,10 @@ QWidget *TSetteiFrm::buildBookPage() {
         int min;
         int max;
     } bars[] = {
-        {u"行間高さ"_s, settings_.LVLineHeight, SettingsFormLimits::MinLineHeight, SettingsFormLimits::MaxLineHeight},
-        {u"外国語"_s, settings_.TnMainFontSize, SettingsFormLimits::MinListFontSize,
-         SettingsFormLimits::MaxListFontSize},
-        {u"発音記号"_s, settings_.TnSubFontSize, SettingsFormLimits::MinListFontSize,
-         SettingsFormLimits::MaxListFontSize},
-        {u"日本語"_s, settings_.TnJpFontSize, SettingsFormLimits::MinListFontSize, SettingsFormLimits::MaxListFontSize},
+        {u"行間高さ"_s, settings_.LVLineHeight, SettingLimits::MinLineHeight, SettingLimits::MaxLineHeight},
+        {u"外国語"_s, settings_.TnMainFontSize, SettingLimits::MinListFontSize, SettingLimits::MaxListFontSize},
+        {u"発音記号"_s, settings_.TnSubFontSize, SettingLimits::MinListFontSize, SettingLimits::MaxListFontSize},
+        {u"日本語"_s, settings_.TnJpFontSize, SettingLimits::MinListFontSize, SettingLimits::MaxListFontSize},
     };
     int row = 0;
     grid->addWidget(new QLabel(u"[行間高さ]"_s, page), row++, 0, 1, 3);
