@@ -55,11 +55,17 @@ int main(int argc, char *argv[]) {
     int result = 0;
     {
         varnix::Application application(platform);
+        // A termination signal (logout, kill) closes the window as the user would, so nothing is lost. It is taken
+        // from here on: one that comes while the window is being built is handled once the event loop runs.
+        varnix::TMainFrm *mainWindow = nullptr;
+        varnix::RouteTerminationSignals([&mainWindow] {
+            if (mainWindow)
+                mainWindow->close();
+        });
         // The first run of a version copies the installation's data; nothing to tell here.
         (void)application.StartUp();
         varnix::TMainFrm &window = application.CreateMainWindow();
-        // A termination signal (logout, kill) closes the window as the user would, so nothing is lost.
-        varnix::RouteTerminationSignals([&window] { window.close(); });
+        mainWindow = &window;
         window.show();
         result = QApplication::exec();
     }
