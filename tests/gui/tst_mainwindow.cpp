@@ -1,6 +1,7 @@
 // The main window as a user drives it: function keys, the nine transfer modes through F9 and the clipboard,
 // the font panel, the input modes and tabs, 下伸び, the editing menu.
 
+#include "core/SettingsForm.h"
 #include "core/ULib.h"
 #include "hangul/widgets/Sorel.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void tabSwitchSetsKeyboardLayout();
     void toolPagesBuiltWhenFirstShown();
     void toolCommandsAndTheirStates();
+    void settingsOkReachesTheWindow();
 };
 
 void TestMainWindow::layoutAndStartState() {
@@ -798,6 +800,21 @@ void TestMainWindow::toolCommandsAndTheirStates() {
     w.memo()->clear();
     f.action(u"SpeakHangulArea"_s)->trigger();
     QCOMPARE(w.home.platform.spokenTexts.size(), 1);
+}
+
+void TestMainWindow::settingsOkReachesTheWindow() {
+    // "OK" in the settings dialog with new colours: the palette, the two-set keyboard and the phonetic area show
+    // them at once.
+    Window w;
+    TMainFrm &f = *w.frm;
+    SettingsForm form = FormFromSettings(w.settings());
+    form.colors[int(FormColor::Han)] = 0x0000FF; // red, in the settings' BGR order
+    form.colors[int(FormColor::MsIme)] = 0x00FF00;
+    form.colors[int(FormColor::Cand)] = 0xFF0000; // blue
+    QVERIFY(!CommitSettingsForm(w.settings(), form, f));
+    QCOMPARE(f.sorel1()->Shape3->brushColor(), QColor(255, 0, 0));
+    QCOMPARE(f.twoSetKeyboard()->keyBackground(), ColorValue(0x00FF00));
+    QCOMPARE(f.edit1()->palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestMainWindow)
