@@ -16,25 +16,9 @@ start_x_session
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-"$TARGET" "E2E Target" "$WORK/received.txt" >"$WORK/target.log" 2>&1 &
-PIDS+=($!)
-TARGET_WIN=$(wait_for_window '^E2E Target$') || fail "the target window did not appear"
-
-export VARNIX_DATA_HOME="$WORK/appdata" VARNIX_DOCUMENTS_DIR="$WORK/documents"
-export VARNIX_RUNTIME_DIR="$WORK/run" VARNIX_PROGRAMS_DIR="$WORK/programs"
-"$VARNIX" >"$WORK/varnix.log" 2>&1 &
-PIDS+=($!)
-VARNIX_WIN=$(wait_for_window '^Varnix') || fail "the Varnix window did not appear"
-sleep 0.5
-
-# The user worked in the target last: Varnix records it.
-xdotool windowactivate --sync "$TARGET_WIN" || fail "cannot activate the target"
-for _ in $(seq 50); do
-  title=$(xdotool getwindowname "$VARNIX_WIN")
-  [ "$title" = "Varnix    転送先：[ E2E Target ]" ] && break
-  sleep 0.1
-done
-[ "$title" = "Varnix    転送先：[ E2E Target ]" ] || fail "Varnix's title is '$title'"
+start_target
+start_varnix
+record_target
 
 # F7: the PAD window opens and the main window goes.
 xdotool windowactivate --sync "$VARNIX_WIN" || fail "cannot activate Varnix"
