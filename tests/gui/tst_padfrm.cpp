@@ -90,7 +90,7 @@ void pickDigit(Program &p, QWidget *field, int digit) {
     QApplication::sendEvent(field, &release);
 }
 
-// F7 in the main window; `whileOpen` runs while the PAD window is up, then the window is closed by its close box.
+// The "PAD" button of the main window's tool bar; `whileOpen` runs while the PAD window is up, then the window is closed by its close box.
 void runPadFromMainWindow(Program &p, const std::function<void(TPadFrm &)> &whileOpen) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -101,7 +101,9 @@ void runPadFromMainWindow(Program &p, const std::function<void(TPadFrm &)> &whil
             pad->close();
         }
     });
-    p.frm->commands().action(Command::PadMode)->trigger();
+    auto *button = p.frm->findChild<QToolButton *>(u"ToolButton_PadMode"_s);
+    QVERIFY(button && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY2(ran, "the PAD window did not open modally");
 }
 
