@@ -206,6 +206,7 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 
     // The final settings.
     applyFinalSettings();
+    connectPadMode();
 
     setWindowTitle(u"Varnix"_s);
     setMinimumSize(MinimumSize);

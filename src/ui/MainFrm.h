@@ -132,6 +132,7 @@ public:
     void TransferTxt1Execute();
     void FocusToggle(); // F1
     void SetTransferMode(TransferMode mode);
+    void PadModeExecute(); // F7: this window hides while the PAD window is open
 
     // --- the controls, for the subsystems that fill the window and for tests ---
     QPlainTextEdit *memo1() const { return Memo1; }
@@ -262,6 +263,10 @@ private:
     CandFrmView candView_{this};                    // the candidate popup of the phonetic fields
     std::unique_ptr<WidgetPaletteField> memoField_; // host 0: picks go into Memo1
     QLabel *statusPanels_[2] = {nullptr, nullptr};
+
+    // The PAD window (MainFrmPad.cpp) and where it was last closed, kept for the run.
+    void connectPadMode();
+    QPoint padPlace_{-100, -100};
 
     // Menus.
     QMenu *editMenu_ = nullptr;

@@ -14,26 +14,9 @@ source "$(dirname "$0")/xsession.sh"
 require_tools Xvfb openbox xdotool xclip
 start_x_session
 
-"$TARGET" "E2E Target" "$WORK/received.txt" >"$WORK/target.log" 2>&1 &
-PIDS+=($!)
-TARGET_WIN=$(wait_for_window '^E2E Target$') || fail "the target window did not appear"
-
-export VARNIX_DATA_HOME="$WORK/appdata" VARNIX_DOCUMENTS_DIR="$WORK/documents"
-export VARNIX_RUNTIME_DIR="$WORK/run" VARNIX_PROGRAMS_DIR="$WORK/programs"
-"$VARNIX" >"$WORK/varnix.log" 2>&1 &
-PIDS+=($!)
-VARNIX_WIN=$(wait_for_window '^Varnix') || fail "the Varnix window did not appear"
-sleep 0.5
-
-# The user works in the target: Varnix, now in the background, records it.
-xdotool windowactivate --sync "$TARGET_WIN" || fail "cannot activate the target"
-for _ in $(seq 50); do
-  title=$(xdotool getwindowname "$VARNIX_WIN")
-  [ "$title" = "Varnix    転送先：[ E2E Target ]" ] && break
-  sleep 0.1
-done
-[ "$title" = "Varnix    転送先：[ E2E Target ]" ] || fail "Varnix's title is '$title'"
-echo "ok: Varnix's title shows the target: $title"
+start_target
+start_varnix
+record_target
 
 # Back to Varnix: type 다 with the ソレル keys and transfer with F9.
 xdotool windowactivate --sync "$VARNIX_WIN" || fail "cannot activate Varnix"

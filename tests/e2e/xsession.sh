@@ -1,6 +1,6 @@
 # Shared by the end-to-end scripts (sourced): a private X server with a window manager, bounded waits, and the
-# clean-up of everything started. Expects WORK (a temporary folder) and a fail function; started processes go
-# into PIDS.
+# clean-up of everything started. Expects WORK (a temporary folder) and a fail function, and VARNIX and TARGET (the
+# executables) for the start helpers at the end; started processes go into PIDS.
 
 PIDS=()
 cleanup() {
@@ -39,4 +39,34 @@ wait_for_window() { # name-pattern → window id
     sleep 0.1
   done
   return 1
+}
+
+# Varnix over data folders inside WORK (its output in WORK/varnix.log); its main window id goes into VARNIX_WIN.
+start_varnix() {
+  export VARNIX_DATA_HOME="$WORK/appdata" VARNIX_DOCUMENTS_DIR="$WORK/documents"
+  export VARNIX_RUNTIME_DIR="$WORK/run" VARNIX_PROGRAMS_DIR="$WORK/programs"
+  "$VARNIX" >>"$WORK/varnix.log" 2>&1 &
+  PIDS+=($!)
+  VARNIX_WIN=$(wait_for_window '^Varnix') || fail "the Varnix window did not appear"
+  sleep 0.5
+}
+
+# The target application "E2E Target", which writes what it receives to WORK/received.txt; its id into TARGET_WIN.
+start_target() {
+  "$TARGET" "E2E Target" "$WORK/received.txt" >"$WORK/target.log" 2>&1 &
+  PIDS+=($!)
+  TARGET_WIN=$(wait_for_window '^E2E Target$') || fail "the target window did not appear"
+}
+
+# The user works in the target: Varnix, now in the background, records it and shows it in its title.
+record_target() {
+  local title=""
+  xdotool windowactivate --sync "$TARGET_WIN" || fail "cannot activate the target"
+  for _ in $(seq 50); do
+    title=$(xdotool getwindowname "$VARNIX_WIN")
+    [ "$title" = "Varnix    転送先：[ E2E Target ]" ] && break
+    sleep 0.1
+  done
+  [ "$title" = "Varnix    転送先：[ E2E Target ]" ] || fail "Varnix's title is '$title'"
+  echo "ok: Varnix's title shows the target: $title"
 }

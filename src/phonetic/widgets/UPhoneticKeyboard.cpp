@@ -21,8 +21,8 @@ const char *const kKeyProperty = "phoneticKey";
 constexpr int kMinimumPointSize = 6;
 } // namespace
 
-TPhoneticKeyboard::TPhoneticKeyboard(PhoneticEngine &engine, const DataFolders &folders, QWidget *parent)
-    : QWidget(parent), engine_(engine), folders_(folders) {
+TPhoneticKeyboard::TPhoneticKeyboard(PhoneticEngine &engine, const DataFolders &folders, QWidget *parent, Kind kind)
+    : QWidget(parent), engine_(engine), folders_(folders), kind_(kind) {
     setObjectName(u"TabSheet5"_s);
     setWindowTitle(u"発音記号"_s);
 
@@ -35,17 +35,19 @@ TPhoneticKeyboard::TPhoneticKeyboard(PhoneticEngine &engine, const DataFolders &
         }
     }
 
-    Settings &settings = engine_.settings();
-    OneInpCheck = new QCheckBox(u"直"_s, this);
-    OneInpCheck->setObjectName(u"OneInpCheck"_s);
-    OneInpCheck->setChecked(settings.PhOneInpFlg);
-    OneInpCheck->setFocusPolicy(Qt::NoFocus);
-    connect(OneInpCheck, &QCheckBox::toggled, this, [this](bool on) { engine_.settings().PhOneInpFlg = on; });
-    TriRevCheck = new QCheckBox(u"復"_s, this);
-    TriRevCheck->setObjectName(u"TriRevCheck"_s);
-    TriRevCheck->setChecked(settings.PhTriRevFlg);
-    TriRevCheck->setFocusPolicy(Qt::NoFocus);
-    connect(TriRevCheck, &QCheckBox::toggled, this, [this](bool on) { engine_.settings().PhTriRevFlg = on; });
+    if (kind_ == Kind::MainTab) {
+        Settings &settings = engine_.settings();
+        OneInpCheck = new QCheckBox(u"直"_s, this);
+        OneInpCheck->setObjectName(u"OneInpCheck"_s);
+        OneInpCheck->setChecked(settings.PhOneInpFlg);
+        OneInpCheck->setFocusPolicy(Qt::NoFocus);
+        connect(OneInpCheck, &QCheckBox::toggled, this, [this](bool on) { engine_.settings().PhOneInpFlg = on; });
+        TriRevCheck = new QCheckBox(u"復"_s, this);
+        TriRevCheck->setObjectName(u"TriRevCheck"_s);
+        TriRevCheck->setChecked(settings.PhTriRevFlg);
+        TriRevCheck->setFocusPolicy(Qt::NoFocus);
+        connect(TriRevCheck, &QCheckBox::toggled, this, [this](bool on) { engine_.settings().PhTriRevFlg = on; });
+    }
 
     ListButton = new QPushButton(u"一覧"_s, this);
     ListButton->setObjectName(u"ListButton"_s);
@@ -86,7 +88,7 @@ QChar TPhoneticKeyboard::keyCharacter(const QPushButton *button) {
 void TPhoneticKeyboard::KeyClick(QPushButton *button) {
     const QChar c = keyCharacter(button);
     if (!c.isNull())
-        engine_.HandleTriggerKey(c, MainWindowTarget);
+        engine_.HandleTriggerKey(c, kind_ == Kind::PadPage ? PadWindowTarget : MainWindowTarget);
 }
 
 void TPhoneticKeyboard::ListButtonClick() {
@@ -104,8 +106,10 @@ void TPhoneticKeyboard::layOut() {
         if (LowerKeys[size_t(key)])
             LowerKeys[size_t(key)]->setGeometry(g.lower[size_t(key)]);
     }
-    OneInpCheck->setGeometry(g.directCheck);
-    TriRevCheck->setGeometry(g.reverseCheck);
+    if (OneInpCheck)
+        OneInpCheck->setGeometry(g.directCheck);
+    if (TriRevCheck)
+        TriRevCheck->setGeometry(g.reverseCheck);
     ListButton->setGeometry(g.listButton);
 }
 
@@ -116,6 +120,10 @@ void TPhoneticKeyboard::resizeEvent(QResizeEvent *event) {
 
 void TPhoneticKeyboard::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    if (kind_ == Kind::PadPage) {
+        p.fillRect(rect(), ToQColor(engine_.settings().IpaBg));
+        return;
+    }
     const int strip = LayOutPhoneticKeyboard(width(), height()).backgroundHeight;
     p.fillRect(QRect(0, 0, width(), strip), ToQColor(engine_.settings().IpaBg));
     p.fillRect(QRect(0, strip, width(), height() - strip), QColor(0x40, 0x40, 0x40));
