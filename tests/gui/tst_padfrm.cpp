@@ -90,7 +90,8 @@ void pickDigit(Program &p, QWidget *field, int digit) {
     QApplication::sendEvent(field, &release);
 }
 
-// The "PAD" button of the main window's tool bar; `whileOpen` runs while the PAD window is up, then the window is closed by its close box.
+// The "PAD" button of the main window's tool bar; `whileOpen` runs while the PAD window is up, then the window is
+// closed by its close box.
 void runPadFromMainWindow(Program &p, const std::function<void(TPadFrm &)> &whileOpen) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
