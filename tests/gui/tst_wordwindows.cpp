@@ -4,6 +4,7 @@
 #include "hangul/SorelEngine.h"
 #include "hangul/widgets/HanFrm.h"
 #include "hangul/widgets/Sorel.h"
+#include "hangul/widgets/TwoSetKeyboard.h"
 #include "tests/support/TestFolders.h"
 #include "tests/wordbook/WordBookTestSupport.h"
 #include "ui/Application.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void commandsFollowTheBookAndTheWord();
     void paletteGoesToTheFieldLastEntered();
     void pronounceAndSpeak();
+    void shiftAndCapsLockDriveTheKeyboardLabels();
     void boundsKeptForTheRun();
     void searchEditOpensTheBookOfTheFoundWord();
     void searchShowsNothingFoundAndClears();
@@ -266,6 +268,31 @@ void TestWordWindows::pronounceAndSpeak() {
     dialog.PlayBtn->click();
     QCOMPARE(p.home.platform.spokenTexts.size(), 1);
     QVERIFY(p.home.platform.openedPaths.isEmpty()); // no such file in the sound folder
+    dialog.reject();
+}
+
+void TestWordWindows::shiftAndCapsLockDriveTheKeyboardLabels() {
+    Program p;
+    p.ctx().settings.InputMode = InputMode::TwoSet;
+    TwoSetKeyboard *keyboard = p.frm->twoSetKeyboard();
+    TRegFrm dialog(p.words()->services(), p.frm);
+    dialog.show();
+    // In the foreign-word field Shift shows the shifted layer while held; in the others it does nothing.
+    QTest::keyPress(dialog.Edit1, Qt::Key_Shift);
+    QVERIFY(keyboard->showsShiftedLayer());
+    QTest::keyRelease(dialog.Edit1, Qt::Key_Shift);
+    QVERIFY(!keyboard->showsShiftedLayer());
+    QTest::keyPress(dialog.Edit4, Qt::Key_Shift);
+    QVERIFY(!keyboard->showsShiftedLayer());
+    QTest::keyRelease(dialog.Edit4, Qt::Key_Shift);
+    // Caps Lock puts the CAPS button down as the keyboard says it is toggled.
+    p.home.platform.toggledKeys.insert(vk::CapsLock);
+    QTest::keyClick(dialog.Edit1, Qt::Key_CapsLock);
+    QVERIFY(keyboard->capsLockButton()->isChecked());
+    QVERIFY(keyboard->showsShiftedLayer());
+    p.home.platform.toggledKeys.remove(vk::CapsLock);
+    QTest::keyClick(dialog.Edit1, Qt::Key_CapsLock);
+    QVERIFY(!keyboard->capsLockButton()->isChecked());
     dialog.reject();
 }
 
