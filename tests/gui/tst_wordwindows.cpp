@@ -16,6 +16,7 @@
 #include "wordbook/widgets/UWordEntryFrm.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void boundsKeptForTheRun();
     void searchEditOpensTheBookOfTheFoundWord();
     void searchShowsNothingFoundAndClears();
+    void searchEditSwitchesToTheDictionaryFolder();
 };
 
 void TestWordWindows::registerEditAndSearchWithTheKeys() {
@@ -395,6 +397,36 @@ void TestWordWindows::searchShowsNothingFoundAndClears() {
     search->close();
     QCOMPARE(p.words()->places().SearchBounds.left, place.x());
     QCOMPARE(p.words()->places().SearchBounds.top, place.y());
+}
+
+void TestWordWindows::searchEditSwitchesToTheDictionaryFolder() {
+    Program p;
+    const QString dictionary = p.ctx().folders.CurrentDictionaryFolder;
+    QVERIFY(QDir().mkpath(dictionary));
+    QVERIFY(writeBook(dictionary, u"d.utx"_s, u"辞書"_s, QString(), {simpleWord(u"사전"_s, u"辞書"_s)}));
+    p.ctx().settings.DicSearchFlg = true;
+    p.words()->SearchWordExecute();
+    TSearchFrm *search = p.words()->searchWindow();
+    QVERIFY(search->RadioButton2->isChecked());
+    search->Edit1->setText(u"辞書"_s);
+    search->SearchBtn->click();
+    QTRY_COMPARE(search->ListView1->model()->rowCount(), 1);
+    QVERIFY(!p.pane()->DicButton->isChecked());
+    search->ListView1->selectRow(0);
+    search->controller().ResultClicked();
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        if (auto *d = qobject_cast<TModFrm *>(QApplication::activeModalWidget())) {
+            seen = d->Edit1->text() == u"사전"_s;
+            d->reject();
+        }
+    });
+    search->EditBtn->click();
+    QTRY_VERIFY(seen);
+    // The main window's "辞書" button went down and the menu shows the dictionary folder's book.
+    QVERIFY(p.pane()->DicButton->isChecked());
+    QCOMPARE(p.pane()->bookController().book().fileName, u"d.utx"_s);
+    QCOMPARE(QDir::cleanPath(p.ctx().folders.CurrentBookFolder), QDir::cleanPath(dictionary));
 }
 
 QTEST_MAIN(TestWordWindows)
