@@ -10,6 +10,7 @@
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
 #include "ui/Commands.h"
+#include "ui/MainFrmWords.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
 #include "wordbook/widgets/UWordBookPane.h"
@@ -192,6 +193,8 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 
     // … the word book menu and the word list.
     buildWordBookPane();
+    // … the word entry dialogs and the search, which carry out F4, F5 and F6.
+    new MainWordWindows(ctx_, *this);
 
     // … the phonetic keyboard.
     QWidget *phoneticPage = PageControl2->widget(PhoneticTab);

@@ -7,6 +7,7 @@
 #include "hangul/SorelEngine.h"
 #include "phonetic/PhoneticEngine.h"
 #include "platform/Platform.h"
+#include "pronounce/Pronounce.h"
 #include "wordbook/SoundFiles.h"
 
 #include <QFileInfo>
@@ -19,6 +20,14 @@ namespace {
 const QString kSoundDialogCaption = u"音声ファイル"_s;
 const QString kSoundFilter = u"(*.mp3)"_s;
 } // namespace
+
+QString PronounceNoHangulMessage() {
+    return u"韓国語の欄にハングルがないため、発音を作れません。"_s;
+}
+
+QString PronounceReplaceQuestion() {
+    return u"発音記号と発音カナの欄を、韓国語の欄から作った発音で置き換えますか？"_s;
+}
 
 QString InsertPositionText(int number) {
     return u' ' + QString::number(number);
@@ -198,9 +207,28 @@ void WordEntryController::BrowseBtnClick() {
 
 bool WordEntryController::PlayBtnClick() {
     const QString text = view_.fieldText(WordField::Sound);
-    if (TrimBlanks(text).isEmpty())
+    if (!TrimBlanks(text).isEmpty())
+        return editor_.playWordSound(text);
+    // A word without a sound file is read aloud.
+    const QString word = UnescapeLineBreaks(TrimBlanks(view_.fieldText(WordField::Foreign)));
+    if (word.isEmpty())
         return false;
-    return editor_.playWordSound(text);
+    platform_.speak(word);
+    return true;
+}
+
+bool WordEntryController::PronounceBtnClick() {
+    const PronounceFill fill = pronounceFill(view_.fieldText(WordField::Foreign), view_.fieldText(WordField::Phonetic),
+                                             view_.fieldText(WordField::Kana));
+    if (!fill.hasHangul) {
+        platform_.showMessage(MessageKind::Information, PronounceNoHangulMessage());
+        return false;
+    }
+    if (fill.replacesText && !platform_.askYesNo(PronounceReplaceQuestion()))
+        return false;
+    view_.setFieldText(WordField::Phonetic, fill.ipa);
+    view_.setFieldText(WordField::Kana, fill.katakana);
+    return true;
 }
 
 void WordEntryController::Closing(const QRect &frame) {

@@ -34,6 +34,10 @@ public:
     virtual void closeDialog() = 0;
 };
 
+// The messages of the "発音" button.
+QString PronounceNoHangulMessage();
+QString PronounceReplaceQuestion();
+
 // The entries of the insert-position list: a blank before each number.
 QString InsertPositionText(int number);
 
@@ -90,8 +94,12 @@ public:
     void CancelBtnClick();
     // "参照": the bare name of a chosen sound file goes into the sound field.
     void BrowseBtnClick();
-    // "再生": plays the sound field's file; false when nothing was played.
+    // "再生": plays the sound field's file; with no file named, the foreign word is read aloud. False when nothing
+    // was played.
     bool PlayBtnClick();
+    // "発音": the foreign word's pronunciation goes into "発音記号" (IPA) and "発音カナ", after asking when either
+    // field holds other text. False when nothing was filled.
+    bool PronounceBtnClick();
     // The dialog closes in any way: its bounds are kept for the run, the Korean layout comes back in the two-set
     // keyboard mode and the main window's Hangul area gets the focus.
     void Closing(const QRect &frame);

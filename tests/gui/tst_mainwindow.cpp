@@ -673,16 +673,16 @@ void TestMainWindow::wordBookOpensAndFillsInputAreas() {
 
     menu.MenuRowClicked(0); // a click on the book in the menu
     QVERIFY(frm.statusPanel(0)->text().contains(u"あいさつ"_s));
-    // The word commands whose windows exist follow the open book; registering waits for its dialog.
-    for (const char *name : {"JumpWord", "CloseWB"})
+    // The word commands follow the open book.
+    for (const char *name : {"JumpWord", "CloseWB", "RegWord"})
         QVERIFY2(frm.action(QString::fromLatin1(name))->isEnabled(), name);
-    QVERIFY(!frm.action(u"MoveWord"_s)->isEnabled()); // no word chosen yet
-    QVERIFY(!frm.action(u"RegWord"_s)->isEnabled());
+    for (const char *name : {"MoveWord", "ModWord"}) // no word chosen yet
+        QVERIFY2(!frm.action(QString::fromLatin1(name))->isEnabled(), name);
 
     // A click on a word enables the commands on it; a double click puts it into the input areas.
     frm.wordBookPane()->selectWordRow(0);
     books1.WordListClicked();
-    for (const char *name : {"MoveWord", "DeleteWord", "ChColor"})
+    for (const char *name : {"MoveWord", "DeleteWord", "ChColor", "ModWord"})
         QVERIFY2(frm.action(QString::fromLatin1(name))->isEnabled(), name);
     books1.WordListDoubleClicked();
     QCOMPARE(frm.memo1()->toPlainText(), u"안녕하세요"_s);

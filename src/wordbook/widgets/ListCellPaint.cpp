@@ -56,4 +56,15 @@ void PaintListCell(QPainter *canvas, const QRect &cellRect, int margin, bool cen
     canvas->restore();
 }
 
+void PaintListCell(QPainter *canvas, const QRect &cellRect, const ListCellLook &look, const QString &text) {
+    if (!look.drawn)
+        return;
+    canvas->save();
+    SetCellFont(canvas, look.charset, look.fontSize, look.fontName);
+    canvas->setBrush(look.background);
+    canvas->setPen(look.text);
+    PaintListCell(canvas, cellRect, look.margin, look.centred, text);
+    canvas->restore();
+}
+
 } // namespace varnix

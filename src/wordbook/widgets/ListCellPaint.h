@@ -2,6 +2,7 @@
 // The cell painting of the owner-drawn lists (the word list, the search results, the editors' tables): a font per
 // cell, the text cut to the cell with "...", and the cell filled and written with the canvas's colours.
 
+#include <QColor>
 #include <QString>
 
 class QFontMetrics;
@@ -20,5 +21,19 @@ QString FitCellText(const QPainter *canvas, const QString &text, int width);
 // Fills the cell with the canvas's brush colour, then draws the fitted text in the pen colour, vertically centred;
 // centred horizontally, or from the left edge plus the margin. The text may use the cell width minus the margin.
 void PaintListCell(QPainter *canvas, const QRect &cellRect, int margin, bool centred, const QString &text);
+
+// What an owner-drawn list's cell is drawn with; the tests read it to check colours without reading pixels.
+struct ListCellLook {
+    QColor background;
+    QColor text;
+    QString fontName;
+    int fontSize = 0;
+    int charset = 0;
+    int margin = 6;
+    bool centred = false;
+    bool drawn = true;
+};
+// Paints a cell with its look (nothing when it is not drawn); the canvas is left as it was.
+void PaintListCell(QPainter *canvas, const QRect &cellRect, const ListCellLook &look, const QString &text);
 
 } // namespace varnix

@@ -54,15 +54,7 @@ WordListDelegate::CellLook WordListDelegate::cellLook(const QStyleOptionViewItem
 }
 
 void WordListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const CellLook look = cellLook(option, index);
-    if (!look.drawn)
-        return;
-    painter->save();
-    SetCellFont(painter, look.charset, look.fontSize, look.fontName);
-    painter->setBrush(look.background);
-    painter->setPen(look.text);
-    PaintListCell(painter, option.rect, look.margin, look.centred, index.data(Qt::DisplayRole).toString());
-    painter->restore();
+    PaintListCell(painter, option.rect, cellLook(option, index), index.data(Qt::DisplayRole).toString());
 }
 
 QSize WordListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {

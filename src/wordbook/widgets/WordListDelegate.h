@@ -2,6 +2,8 @@
 // Paints the cells of the word list: the foreign word in the Hangul font, the phonetic symbols in the phonetic
 // font on the CandBg tint, everything else in the Japanese font; each word in its own colour unless selected.
 
+#include "wordbook/widgets/ListCellPaint.h"
+
 #include <QFont>
 #include <QStyledItemDelegate>
 
@@ -23,16 +25,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // What a cell is drawn with; the tests read it to check colours without reading pixels.
-    struct CellLook {
-        QColor background;
-        QColor text;
-        QString fontName;
-        int fontSize = 0;
-        int charset = 0;
-        int margin = 6;
-        bool centred = false;
-        bool drawn = true;
-    };
+    using CellLook = ListCellLook;
     CellLook cellLook(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
