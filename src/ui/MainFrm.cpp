@@ -9,6 +9,7 @@
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
 #include "ui/Commands.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
 #include "wordbook/widgets/UWordBookPane.h"
@@ -143,16 +144,21 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     status->setObjectName(u"StatusBar1"_s);
     status->setFixedHeight(26);
     status->setSizeGripEnabled(true);
+    // The word book's title, then its folder and word count: a long folder gives way in its middle, so that the
+    // count at the end stays in sight, and the panel narrows with the window.
     for (int i = 0; i < 2; ++i) {
-        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i] = new ElidedLabel(i == 0 ? Qt::ElideRight : Qt::ElideMiddle, status);
         statusPanels_[i]->setObjectName(u"StatusPanel%1"_s.arg(i));
-        statusPanels_[i]->setFixedWidth(i == 0 ? 250 : 480);
         statusPanels_[i]->setFont(WindowFont(13));
         statusPanels_[i]->setFrameShape(QFrame::Panel);
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
-        status->addWidget(statusPanels_[i]);
     }
+    statusPanels_[0]->setFixedWidth(250);
+    statusPanels_[1]->setMaximumWidth(480);
+    status->addWidget(statusPanels_[0]);
+    status->addWidget(statusPanels_[1], 1);
     setStatusBar(status);
+    setUpLettersIndicator();
 
     // The settings applied to the window.
     applySettingsToWindow();
@@ -201,6 +207,8 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 
     // The final settings.
     applyFinalSettings();
+    setUpToolBarFocus();
+    showLetters();
 
     setWindowTitle(u"Varnix"_s);
     setMinimumSize(MinimumSize);

@@ -7,6 +7,7 @@
 #include "platform/QtConversions.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -93,7 +94,24 @@ TwoSetKeyboard::TwoSetKeyboard(Platform &platform, Background background, QWidge
     connect(hint_, &QPushButton::clicked, this,
             [this] { platform_.showMessage(MessageKind::Information, hintText()); });
 
+    letters_ = new QLabel(this);
+    letters_->setObjectName(u"LettersIndicator"_s);
+    letters_->setAccessibleName(u"ハングル／英字"_s);
+    letters_->setAlignment(Qt::AlignCenter);
+    QFont lettersFont(u"GulimChe"_s);
+    lettersFont.setPointSize(13);
+    lettersFont.setBold(true);
+    letters_->setFont(lettersFont);
+    letters_->setFrameShape(QFrame::Box);
+    letters_->setAutoFillBackground(true);
+    letters_->hide();
+
     showLayer(false);
+}
+
+void TwoSetKeyboard::setLettersIndicator(const QString &text) {
+    letters_->setText(text);
+    letters_->setVisible(!text.isEmpty());
 }
 
 QString TwoSetKeyboard::hintText() {
@@ -119,11 +137,15 @@ void TwoSetKeyboard::build(QSize clientSize) {
     capsLock_->setGeometry(layout.capsLock);
     half_->setGeometry(layout.halfLeft, layout.halfTop, layout.halfWidth, half_->sizeHint().height());
     hint_->setGeometry(layout.hint);
+    // The Hangul/Latin indicator stands right of the "半" box.
+    const int lettersSide = qMax(24, half_->sizeHint().height() + 4);
+    letters_->setGeometry(layout.halfLeft + layout.halfWidth + 4, layout.halfTop - 2, lettersSide, lettersSide);
     ShowNormalKeyLabels();
     // The buttons stand on the page in creation order; "CAPS", "半" and "Hint" share the rows of the keys.
     capsLock_->raise();
     half_->raise();
     hint_->raise();
+    letters_->raise();
 }
 
 void TwoSetKeyboard::setKeyBackground(ColorValue color) {

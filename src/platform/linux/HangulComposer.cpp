@@ -102,7 +102,7 @@ void HangulComposer::setActive(bool on) {
         return;
     }
     active_ = true;
-    hangul_ = true;
+    setLetters(true);
     qApp->installEventFilter(this);
 }
 
@@ -110,7 +110,14 @@ void HangulComposer::setHangulMode(bool on) {
     if (on == hangul_)
         return;
     commit();
-    hangul_ = on;
+    setLetters(on);
+}
+
+void HangulComposer::setLetters(bool hangul) {
+    if (hangul == hangul_)
+        return;
+    hangul_ = hangul;
+    Q_EMIT hangulModeChanged(hangul);
 }
 
 QString HangulComposer::preedit() const {
@@ -238,7 +245,7 @@ bool HangulComposer::keyPress(QKeyEvent *event, QWidget *field) {
         if (event->isAutoRepeat())
             return true; // a held key switches once
         commit();
-        hangul_ = !hangul_;
+        setLetters(!hangul_);
         return true;
     case Action::Backspace:
         hangul_ic_backspace(ic_);

@@ -58,6 +58,10 @@ public:
     // gets the field.
     void setHanjaHandler(std::function<void(QWidget *field)> handler) { hanjaHandler_ = std::move(handler); }
 
+Q_SIGNALS:
+    // Hangul or Latin letters from now on (the right Alt key, a field entered in Hangul).
+    void hangulModeChanged(bool hangul);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -71,6 +75,7 @@ private:
 
     KeyPlan plan(const QKeyEvent *event, QWidget *field) const;
     bool keyPress(QKeyEvent *event, QWidget *field);
+    void setLetters(bool hangul);
     void send(QWidget *field, const QString &commitText, const QString &preeditText);
     void sendState(QWidget *field, const QString &commitText);
     bool hanjaKeyPress(const QKeyEvent *event, QWidget *field);
