@@ -81,6 +81,8 @@ private:
     bool hanjaKeyPress(const QKeyEvent *event, QWidget *field);
     void hanjaKeyRelease(const QKeyEvent *event, QWidget *field);
     bool isRightControl(const QKeyEvent *event) const;
+    bool isSwitchKey(const QKeyEvent *event) const;
+    bool switchKeyRelease(const QKeyEvent *event);
 
     _HangulInputContext *ic_ = nullptr;
     QPointer<QWidget> target_; // the field the pending syllable belongs to
@@ -88,6 +90,7 @@ private:
     bool hangul_ = true;
     bool useKeycodes_ = false;
     bool hanjaArmed_ = false; // the right Ctrl key is down and no other key came since
+    bool switchDown_ = false; // the switch key went down in a Hangul field and has not come up yet
     std::function<void(QWidget *)> hanjaHandler_;
 };
 
