@@ -211,7 +211,7 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     showLetters();
 
     setWindowTitle(u"Varnix"_s);
-    setMinimumSize(MinimumSize);
+    setLowerPaneMinimum();
     placeWindow();
 }
 
@@ -449,6 +449,7 @@ void TMainFrm::placeWindow() {
     if (!screen)
         screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    setMinimumSize(usableMinimumSize(area));
     const QRect place = MainWindowPlacement(ctx_.settings, area, minimumSize());
     resize(place.size());
     move(place.topLeft());
@@ -463,6 +464,8 @@ void TMainFrm::showEvent(QShowEvent *event) {
         layout()->activate();
         centralWidget()->layout()->activate();
         const int total = Splitter1->height() - Splitter1->handleWidth();
+        // The bars and fonts are final now: the smallest size that keeps every control usable.
+        setMinimumSize(usableMinimumSize(screen() ? screen()->availableGeometry() : geometry()));
         const int lower = qMax(80, ctx_.settings.UnderHeight);
         Splitter1->setSizes({qMax(0, total - lower), lower});
         // The on-screen keyboard is built once, for the size its page has now that the window is laid out.

@@ -203,6 +203,8 @@ private:
     void ComboBox2Exit();
     void setUpLettersIndicator();
     void showLetters();
+    QSize usableMinimumSize(const QRect &area) const;
+    void setLowerPaneMinimum();
     QPointer<QWidget> lastInputArea_;
     QLabel *lettersPanel_ = nullptr;
 

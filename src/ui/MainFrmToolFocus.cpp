@@ -1,6 +1,6 @@
 // The main window around the user's typing: the keyboard focus goes back to the input area after a tool bar
-// control is used, the size box applies its lower limit when the size is confirmed, and two-set mode shows
-// whether Hangul or Latin letters are on.
+// control is used, the size box applies its lower limit when the size is confirmed, two-set mode shows whether
+// Hangul or Latin letters are on, and the smallest window still shows every control.
 
 #include "ui/MainFrm.h"
 
@@ -12,9 +12,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -103,6 +108,25 @@ void TMainFrm::showLetters() {
     lettersPanel_->setToolTip(hangul ? u"ハングル入力（右Altで英字）"_s : u"英字入力（右Altでハングル）"_s);
     lettersPanel_->setVisible(twoSet);
     twoSetKeyboard_->setLettersIndicator(LettersIndicatorText(hangul));
+}
+
+QSize TMainFrm::usableMinimumSize(const QRect &area) const {
+    // Wide enough for the tool bar's panels (the mode box and 下伸び at the right end), and high enough for the
+    // input panels above and a few rows of the word list below, each at its least height. A screen smaller than
+    // that decides.
+    const int width = qMax(MinimumSize.width(), Panel12->geometry().right() + 1);
+    const int panes = upperPane_->minimumSizeHint().height() + Splitter1->handleWidth() + PageControl1->minimumHeight();
+    const int bars = menuBar()->sizeHint().height() + centralWidget()->layout()->itemAt(0)->widget()->height() +
+                     statusBar()->height();
+    const int height = qMax(MinimumSize.height(), bars + panes);
+    return {qMax(MinimumSize.width() / 2, qMin(width, area.width())),
+            qMax(MinimumSize.height() / 2, qMin(height, area.height()))};
+}
+
+void TMainFrm::setLowerPaneMinimum() {
+    // The word list keeps its header and three rows, the word book menu its buttons, header and rows.
+    const int rows = 3 * qMax(16, ctx_.settings.LVLineHeight);
+    PageControl1->setMinimumHeight(PageControl1->tabBar()->sizeHint().height() + 30 + rows + 20);
 }
 
 } // namespace varnix

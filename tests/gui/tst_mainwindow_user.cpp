@@ -6,6 +6,7 @@
 #include "tests/gui/MainWindowFixture.h"
 #include "ui/ElidedLabel.h"
 #include "ui/PasteGuard.h"
+#include "wordbook/widgets/UWordBookPane.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace varnix;
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void folderPanelKeepsTheCount();
     void helpSaysWhereTheGuideIs();
     void pasteTakesOnlyText();
+    void smallestWindowKeepsControlsUsable();
 };
 
 void TestMainWindowUser::focusReturnsAfterToolBar() {
@@ -84,8 +87,8 @@ void TestMainWindowUser::sizeBoxLimitsOnConfirm() {
     const Typed cases[] = {
         {u"12"_s, Qt::Key_Return, u"12"_s, 12},
         {u"28"_s, Qt::Key_Tab, u"28"_s, 28},
-        {u"3"_s, Qt::Key_Return, u"8"_s, 8},   // below 8: 8 when confirmed
-        {u"0"_s, Qt::Key_Tab, u"8"_s, 8},      // leaving the box confirms too
+        {u"3"_s, Qt::Key_Return, u"8"_s, 8}, // below 8: 8 when confirmed
+        {u"0"_s, Qt::Key_Tab, u"8"_s, 8},    // leaving the box confirms too
         {u"400"_s, Qt::Key_Return, u"300"_s, 300},
         {u"abc"_s, Qt::Key_Return, u"300"_s, 300}, // no number: the size in use shows again
         {u"9"_s, Qt::Key_Return, u"9"_s, 9},
@@ -116,6 +119,13 @@ void TestMainWindowUser::lettersIndicator() {
     QVERIFY(onKeyboard->isVisible());
     QCOMPARE(panel->text(), u"한"_s);
     QCOMPARE(onKeyboard->text(), u"한"_s);
+    // It covers no key of the keyboard.
+    TwoSetKeyboard *keyboard = w.frm->twoSetKeyboard();
+    for (int key = 0; key < 47; ++key) {
+        QVERIFY(!onKeyboard->geometry().intersects(keyboard->capButton(key)->geometry()));
+        QVERIFY(!onKeyboard->geometry().intersects(keyboard->characterButton(key)->geometry()));
+    }
+    QVERIFY(onKeyboard->width() >= 16);
     // The right Alt key as the composer takes it: both follow.
     w.home.platform.switchLetters();
     QCOMPARE(panel->text(), u"A"_s);
@@ -209,6 +219,25 @@ void TestMainWindowUser::pasteTakesOnlyText() {
     w.key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.edit()->text(), u"나"_s);
     clipboard->clear();
+}
+
+void TestMainWindowUser::smallestWindowKeepsControlsUsable() {
+    Window w;
+    w.frm->resize(w.frm->minimumSize());
+    QTest::qWait(50);
+    QCOMPARE(w.frm->size(), w.frm->minimumSize());
+    // Every control of the tool bar lies inside the window.
+    const QRect inside = w.frm->rect();
+    for (QWidget *control : std::initializer_list<QWidget *>{w.frm->fontBox(), w.frm->sizeBox(), w.frm->inputModeBox(),
+                                                             w.frm->underStretchBox(), w.frm->autoPasteBox()}) {
+        const QRect place(control->mapTo(w.frm, QPoint(0, 0)), control->size());
+        QVERIFY2(inside.contains(place), qPrintable(control->objectName()));
+    }
+    // The word list shows its header and rows, the input panels their whole height.
+    auto *list = w.frm->wordBookPane()->findChild<QWidget *>(u"ListView1"_s);
+    QVERIFY(list);
+    QVERIFY2(list->height() >= 3 * w.settings().LVLineHeight, qPrintable(QString::number(list->height())));
+    QCOMPARE(w.frm->pageControl2()->height(), w.frm->pageControl2()->maximumHeight());
 }
 
 QTEST_MAIN(TestMainWindowUser)

@@ -137,9 +137,11 @@ void TwoSetKeyboard::build(QSize clientSize) {
     capsLock_->setGeometry(layout.capsLock);
     half_->setGeometry(layout.halfLeft, layout.halfTop, layout.halfWidth, half_->sizeHint().height());
     hint_->setGeometry(layout.hint);
-    // The Hangul/Latin indicator stands right of the "半" box.
-    const int lettersSide = qMax(24, half_->sizeHint().height() + 4);
-    letters_->setGeometry(layout.halfLeft + layout.halfWidth + 4, layout.halfTop - 2, lettersSide, lettersSide);
+    // The Hangul/Latin indicator stands in the free place left of the Q row.
+    constexpr int kQ = 13;
+    const QRect q = layout.caps[kQ].united(layout.characters[kQ]);
+    const int side = qMin(q.height(), q.left() - 8);
+    letters_->setGeometry(4, q.top() + (q.height() - side) / 2, side, side);
     ShowNormalKeyLabels();
     // The buttons stand on the page in creation order; "CAPS", "半" and "Hint" share the rows of the keys.
     capsLock_->raise();
