@@ -58,7 +58,7 @@ struct JamoSelection {
     int PaletteHost = MainHost;
     PalettePick currentPick;
     PalettePick previousPick;
-    bool DigitPickPending = false; // the last key-down found a digit key held
+    bool DigitPickPending = false; // the last key-down was a digit key that picks
 };
 
 // A palette as the engine sees it: implemented by the palette frame, and by a fake in tests.
