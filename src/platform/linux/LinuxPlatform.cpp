@@ -109,8 +109,8 @@ void LinuxPlatform::installFontSubstitutions() {
     // substitute, and the application's font as its second family.
     const QString japaneseFallback = QStringLiteral("Noto Sans CJK JP");
     // Fonts the settings name for phonetic symbols: families with full IPA coverage.
-    const QStringList ipaSans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Charis SIL"), QStringLiteral("Noto Sans"),
-                                 japaneseFallback};
+    const QStringList ipaSans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Charis SIL"),
+                                 QStringLiteral("Noto Sans"), japaneseFallback};
     for (const char *name : {"Segoe UI", "Tahoma", "Arial", "Arial Unicode MS", "Lucida Sans Unicode", "Verdana"})
         QFont::insertSubstitutions(QString::fromUtf8(name), ipaSans);
     const QStringList ipaSerif = {QStringLiteral("Charis SIL"), QStringLiteral("DejaVu Serif"),
