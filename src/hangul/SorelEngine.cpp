@@ -3,6 +3,7 @@
 #include "hangul/SyllableTable.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace varnix {
@@ -304,19 +305,6 @@ void SorelEngine::PickCandidate(int n, SorelView *palette) {
     view->showTab(SorelTab::Initial);
 }
 
-int SorelEngine::HeldDigitCell() const {
-    int cell = -1;
-    for (int position = 0; position < int(kCellDigits.size()); ++position)
-        if (platform_.isKeyHeld(kCellDigits[position]))
-            cell = position;
-    if (platform_.isKeyHeld(vk::Shift)) {
-        for (int position = 0; position < int(kCellDigits.size()); ++position)
-            if (platform_.isKeyHeld(kCellDigits[position]))
-                cell = 9 + position;
-    }
-    return cell;
-}
-
 // --- Key procedure -------------------------------------------------------------------------------------------
 
 bool SorelEngine::isPaletteKey(QChar ch) {
@@ -324,11 +312,24 @@ bool SorelEngine::isPaletteKey(QChar ch) {
     return !ch.isNull() && keys.contains(ch);
 }
 
+int SorelEngine::DigitKeyCell() const {
+    const int digit = platform_.currentKeyMainRowDigit();
+    if (digit < 0)
+        return -1;
+    const auto position = std::find(kCellDigits.begin(), kCellDigits.end(), vk::Digit0 + digit);
+    if (position == kCellDigits.end())
+        return -1; // "1" switches the tab instead
+    const int cell = int(position - kCellDigits.begin());
+    return platform_.isKeyHeld(vk::Shift) ? 9 + cell : cell;
+}
+
 void SorelEngine::PaletteKeyDown(SorelView *palette) {
     SorelView *view = target(palette);
     if (!view || view->alnumChecked())
         return;
-    const int n = HeldDigitCell();
+    // Only the digit key's own key-down picks. With fast typing the next key often goes down before the digit
+    // comes up: that key is itself (the next initial), not a second pick.
+    const int n = DigitKeyCell();
     sel_.DigitPickPending = n >= 0;
     if (n >= 0 && sel_.initial >= 0 && sel_.medial >= 0)
         PickCandidate(n, view);

@@ -58,7 +58,7 @@ struct JamoSelection {
     int PaletteHost = MainHost;
     PalettePick currentPick;
     PalettePick previousPick;
-    bool DigitPickPending = false; // the last key-down found a digit key held
+    bool DigitPickPending = false; // the last key-down was a digit key that picks
 };
 
 // A palette as the engine sees it: implemented by the palette frame, and by a fake in tests.
@@ -143,8 +143,8 @@ public:
     void RefreshCandidates(SorelView *palette = nullptr);
     // Picks cell n (0–17): the text goes into the field of the host the palette serves.
     void PickCandidate(int n, SorelView *palette = nullptr);
-    // The cell the held digit keys choose (Shift for the lower row), or -1.
-    int HeldDigitCell() const;
+    // The cell of the digit key going down now (Shift for the lower row), or -1 for any other key.
+    int DigitKeyCell() const;
     // The key procedure: key-down first, then the character. PaletteKeyPress gives the character to let through
     // (possibly made full-width), or nullopt when the character is consumed.
     void PaletteKeyDown(SorelView *palette = nullptr);

@@ -79,6 +79,9 @@ public:
     // Finishes the syllable being composed, if any, so that it stands in its field's text. Call it before
     // reading a field that may be composing (a transfer, a word registration): nothing typed is lost.
     virtual void commitComposition() = 0;
+    // Whether two-set typing gives Hangul (true) or Latin letters; the right Alt key switches between them and
+    // hangulLettersChanged tells. Where there is no composer, always Hangul.
+    virtual bool hangulLetters() const { return true; }
 
     // --- Key state -----------------------------------------------------------------------------------------
     // Whether a key (virtual key number, see vk) is held down at this moment.
@@ -109,7 +112,8 @@ public:
     virtual void setClipboard(const ClipboardContent &content) = 0;
 
     // --- Shell ---------------------------------------------------------------------------------------------
-    // Opens a file with its default application; returns at once.
+    // Opens a file with its default application; returns at once. False when nothing could be started; when the
+    // desktop finds no application for the file only later, openFailed tells.
     [[nodiscard]] virtual bool openWithDefaultApplication(const QString &path) = 0;
 
     // --- Speech ------------------------------------------------------------------------------------------
@@ -142,6 +146,10 @@ Q_SIGNALS:
     // The program as a whole (any of its windows) gained or lost the foreground.
     void applicationActivated();
     void applicationDeactivated();
+    // Two-set typing switched between Hangul and Latin letters.
+    void hangulLettersChanged(bool hangul);
+    // A file given to openWithDefaultApplication was not opened after all: no application takes its type.
+    void openFailed(const QString &path);
 };
 
 } // namespace varnix

@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "platform/Platform.h"
 #include "ui/MainFrm.h"
+#include "ui/PasteGuard.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +14,9 @@ QString SettingsSaveFailedMessage(const QString &reason) {
     return u"設定ファイルを保存できませんでした。\r\n"_s + reason;
 }
 
-Application::Application(Platform &platform) : context_(platform) {
+Application::Application(Platform &platform) : context_(platform), pasteGuard_(std::make_unique<PasteGuard>()) {
     InitDataFolders(context_.folders, platform);
+    pasteGuard_->watchApplication();
 }
 
 Application::~Application() = default;

@@ -13,6 +13,7 @@
 
 namespace varnix {
 
+class PasteGuard;
 class Platform;
 class TMainFrm;
 
@@ -37,6 +38,7 @@ public:
 
 private:
     AppContext context_;
+    std::unique_ptr<PasteGuard> pasteGuard_; // every text field of the run pastes only what the clipboard holds
     std::unique_ptr<TMainFrm> window_;
     bool shutDown_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
 #include "ui/Commands.h"
+#include "ui/ElidedLabel.h"
 #include "ui/MainFrmWords.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
@@ -145,16 +146,21 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     status->setObjectName(u"StatusBar1"_s);
     status->setFixedHeight(26);
     status->setSizeGripEnabled(true);
+    // The word book's title, then its folder and word count: a long folder gives way in its middle, so that the
+    // count at the end stays in sight, and the panel narrows with the window.
     for (int i = 0; i < 2; ++i) {
-        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i] = new ElidedLabel(i == 0 ? Qt::ElideRight : Qt::ElideMiddle, status);
         statusPanels_[i]->setObjectName(u"StatusPanel%1"_s.arg(i));
-        statusPanels_[i]->setFixedWidth(i == 0 ? 250 : 480);
         statusPanels_[i]->setFont(WindowFont(13));
         statusPanels_[i]->setFrameShape(QFrame::Panel);
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
-        status->addWidget(statusPanels_[i]);
     }
+    statusPanels_[0]->setFixedWidth(250);
+    statusPanels_[1]->setMaximumWidth(480);
+    status->addWidget(statusPanels_[0]);
+    status->addWidget(statusPanels_[1], 1);
     setStatusBar(status);
+    setUpLettersIndicator();
 
     // The settings applied to the window.
     applySettingsToWindow();
@@ -210,9 +216,11 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     // The final settings.
     applyFinalSettings();
     connectPadMode();
+    setUpToolBarFocus();
+    showLetters();
 
     setWindowTitle(u"Varnix"_s);
-    setMinimumSize(MinimumSize);
+    setLowerPaneMinimum();
     placeWindow();
 }
 
@@ -448,6 +456,7 @@ void TMainFrm::placeWindow() {
     if (!screen)
         screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    setMinimumSize(usableMinimumSize(area));
     const QRect place = MainWindowPlacement(ctx_.settings, area, minimumSize());
     resize(place.size());
     move(place.topLeft());
@@ -462,6 +471,8 @@ void TMainFrm::showEvent(QShowEvent *event) {
         layout()->activate();
         centralWidget()->layout()->activate();
         const int total = Splitter1->height() - Splitter1->handleWidth();
+        // The bars and fonts are final now: the smallest size that keeps every control usable.
+        setMinimumSize(usableMinimumSize(screen() ? screen()->availableGeometry() : geometry()));
         const int lower = qMax(80, ctx_.settings.UnderHeight);
         Splitter1->setSizes({qMax(0, total - lower), lower});
         // The on-screen keyboard is built once, for the size its page has now that the window is laid out.

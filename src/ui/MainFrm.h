@@ -20,6 +20,7 @@
 #include "wordbook/WordBookHost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -60,6 +61,13 @@ QRect MainWindowPlacement(const Settings &settings, const QRect &screen, const Q
 // The entry of ComboBox3 ("ソレル方式", "MS 2ボル式", "英数") that shows an input mode, and the mode of an entry.
 int InputModeEntry(InputMode mode);
 InputMode InputModeOfEntry(int entry);
+
+// What the status bar and the on-screen keyboard show in two-set mode: "한" for Hangul letters, "A" for Latin.
+QString LettersIndicatorText(bool hangul);
+
+// The messages of "ヘルプ" when the guide is missing, and when no program shows it.
+QString HelpNotFoundMessage(const QString &path);
+QString HelpNotOpenedMessage(const QString &path);
 
 // The round transfer indicator: red while a target is known, the window colour otherwise.
 class TransferIndicator : public QWidget {
@@ -162,6 +170,7 @@ public:
     TSymbolLibrary *symbolLibrary();
     CandFrmView &candidatePopup() { return candView_; }
     QLabel *panel13Picture() const { return panel13Picture_; }
+    QLabel *lettersPanel() const { return lettersPanel_; }
 
 Q_SIGNALS:
     // The Hangul font changed (name or size): the palette, the word list and the symbol library redraw.
@@ -221,6 +230,17 @@ private:
     void layoutPanel13();
     void storeWindowStateInSettings();
 
+    // Focus after the tool bar, the size box's limits, the Hangul/Latin indicator (MainFrmToolFocus.cpp).
+    void setUpToolBarFocus();
+    void returnToInputArea();
+    void ComboBox2Exit();
+    void setUpLettersIndicator();
+    void showLetters();
+    QSize usableMinimumSize(const QRect &area) const;
+    void setLowerPaneMinimum();
+    QPointer<QWidget> lastInputArea_;
+    QLabel *lettersPanel_ = nullptr;
+
     AppContext &ctx_;
     Commands *commands_ = nullptr;
     std::unique_ptr<AutoPaste> autoPaste_;
@@ -229,6 +249,7 @@ private:
     QWidget *editTarget_ = nullptr;
     bool placed_ = false;
     bool applyingMode_ = false;
+    bool helpFailureConnected_ = false;
 
     // Tool bar (Panel6) and font panel (Panel11, Panel12).
     QList<QToolButton *> toolButtons_;

@@ -6,13 +6,14 @@
 #include "transfer/TransferPayload.h"
 #include "ui/AppContext.h"
 #include "ui/Commands.h"
+#include "ui/PasteGuard.h"
 #include "ui/Pictures.h"
 #include "wordbook/widgets/UWordBookPane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -307,6 +308,10 @@ void TMainFrm::showTarget(bool known, const QString &title) {
 
 void TMainFrm::editCommand(const char *command) {
     QWidget *focus = editTarget_ ? editTarget_ : QApplication::focusWidget();
+    if (qstrcmp(command, "paste") == 0) {
+        PasteInto(focus); // nothing happens when the clipboard holds no text
+        return;
+    }
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (qstrcmp(command, "del") == 0)
             line->del();
@@ -325,14 +330,34 @@ void TMainFrm::updateEditMenuChecks() {
     commands_->action(Command::WordWrap1)->setChecked(ctx_.settings.WordWrapFlg);
 }
 
+QString HelpNotFoundMessage(const QString &path) {
+    return u"ヘルプファイルが見つかりません。\r\n"_s + QDir::toNativeSeparators(path);
+}
+
+QString HelpNotOpenedMessage(const QString &path) {
+    return u"ヘルプを表示するプログラム（ブラウザ）が見つかりません。\r\nガイドは次の場所にあります：\r\n"_s +
+           QDir::toNativeSeparators(path);
+}
+
 void TMainFrm::openHelp() {
-    // The help file of the installation; the HTML guide when there is no compiled help file. Without an application
-    // for it the help stays closed; nothing the user could do about it here.
+    // The help file of the installation; the HTML guide when there is no compiled help file. When it is missing
+    // or nothing can show it, the user learns where the guide is.
     const QString chm = ctx_.folders.HelpFolder + u"/Varnix.chm"_s;
     const QString html = ctx_.folders.HelpFolder + u"/index.html"_s;
     const QString path = QFileInfo::exists(chm) ? chm : html;
-    if (QFileInfo::exists(path) && !ctx_.platform.openWithDefaultApplication(path))
-        qWarning().noquote() << "Varnix: no application opened" << path;
+    if (!QFileInfo::exists(path)) {
+        ctx_.platform.showMessage(MessageKind::Warning, HelpNotFoundMessage(path));
+        return;
+    }
+    if (!helpFailureConnected_) {
+        helpFailureConnected_ = true;
+        connect(&ctx_.platform, &Platform::openFailed, this, [this](const QString &failed) {
+            if (QFileInfo(failed).dir() == QDir(ctx_.folders.HelpFolder))
+                ctx_.platform.showMessage(MessageKind::Warning, HelpNotOpenedMessage(failed));
+        });
+    }
+    if (!ctx_.platform.openWithDefaultApplication(path))
+        ctx_.platform.showMessage(MessageKind::Warning, HelpNotOpenedMessage(path));
 }
 
 } // namespace varnix

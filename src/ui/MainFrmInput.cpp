@@ -213,15 +213,12 @@ void TMainFrm::ComboBox1Change(const QString &name) {
 }
 
 void TMainFrm::ComboBox2Change(const QString &text) {
+    // While the user types, only a size within the limits takes effect: "1" on the way to 12 is left as it is.
+    // The limits apply when the size is confirmed (ComboBox2Exit).
     bool ok = false;
-    int size = text.toInt(&ok);
-    if (!ok)
-        size = Memo1->font().pointSize();
-    if (size < 8 || size > SettingLimits::MaxFontSize) {
-        size = std::clamp(size, 8, SettingLimits::MaxFontSize);
-        const QSignalBlocker block(ComboBox2);
-        ComboBox2->setEditText(QString::number(size));
-    }
+    const int size = text.toInt(&ok);
+    if (!ok || size < 8 || size > SettingLimits::MaxFontSize)
+        return;
     ctx_.settings.UsrMainFontSize = size;
     applyHangulAreaFont();
     Q_EMIT hangulFontChanged();
@@ -253,6 +250,7 @@ void TMainFrm::ApplyInputMode(InputMode mode) {
         break;
     default: ctx_.platform.setInputMethodMode(Memo1, ImeMode::Disabled); break;
     }
+    showLetters();
     applyingMode_ = wasApplying;
 }
 

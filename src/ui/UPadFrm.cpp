@@ -177,6 +177,10 @@ void TPadFrm::buildPages(const QString &twoSetCaption) {
     twoSetKeyboard->setTargetField(Edit1);
     twoSetKeyboard->setBuildOnFirstShow(false); // built for the page's size once the window is laid out
     twoSetPage->layout()->addWidget(twoSetKeyboard);
+    // The keyboard shows 한 or A as the right Alt switches, as the main window's does.
+    const auto showLetters = [this](bool hangul) { twoSetKeyboard->setLettersIndicator(LettersIndicatorText(hangul)); };
+    showLetters(s_.platform.hangulLetters());
+    connect(&s_.platform, &Platform::hangulLettersChanged, this, showLetters);
     connect(twoSetKeyboard, &TwoSetKeyboard::halfWidthClicked, this, &TPadFrm::HalfBoxClick);
 
     // Page 2: the phonetic keys, acting for phonetic target 5; typed trigger keys too while the page shows.

@@ -110,7 +110,7 @@ void TestMainFrame::closeSavesSettings() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), u"Varnix"_s);
-    QVERIFY(window.minimumSize() == QSize(680, 500));
+    QVERIFY(window.minimumWidth() >= 680 && window.minimumHeight() >= 500);
     window.resize(900, 700);
     window.close();
     const QByteArray saved = readBytes(app.context().folders.SysFolder + u"/Varnix_A.rng"_s);

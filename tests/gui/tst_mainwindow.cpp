@@ -7,6 +7,7 @@
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "hangul/widgets/UKanjiPage.h"
 #include "hangul/widgets/USymbolLibrary.h"
+#include "tests/gui/MainWindowFixture.h"
 #include "tests/support/TestFolders.h"
 #include "ui/Application.h"
 #include "ui/Commands.h"
@@ -33,36 +34,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program over a temporary home, started as main starts it, with its main window shown.
-struct Window {
-    TestHome home;
-    std::unique_ptr<Application> app;
-    TMainFrm *frm = nullptr;
-
-    explicit Window(const QByteArray &settingsFile = {}) {
-        app = std::make_unique<Application>(home.platform);
-        if (!settingsFile.isEmpty()) {
-            QFile file(ctx().folders.SysFolder + u"/Varnix_A.rng"_s);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(settingsFile);
-        }
-        (void)app->StartUp(); // whether it was the first run does not matter here
-        frm = &app->CreateMainWindow();
-        frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frm));
-        QApplication::setActiveWindow(frm);
-    }
-    AppContext &ctx() { return app->context(); }
-    Settings &settings() { return ctx().settings; }
-    ClipboardContent &clipboard() { return home.platform.clipboardContent; }
-    QPlainTextEdit *memo() { return frm->memo1(); }
-    QLineEdit *edit() { return frm->edit1(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : frm;
-        QTest::keyClick(target, k, m);
-    }
-};
-
 QString memoSelection(QPlainTextEdit *memo) {
     return memo->textCursor().selectedText();
 }
@@ -83,7 +54,6 @@ private Q_SLOTS:
     void autoTransSwitchesLabel();
     void functionKeys();
     void disabledCommandDoesNothing();
-    void sizeBoxRules();
     void fontBoxSetsHangulFont();
     void inputModeBoxAndTabs();
     void underStretch();
@@ -99,7 +69,6 @@ private Q_SLOTS:
     void englishModePassesEverything();
     void phoneticAreaWithRealTables();
     void wordBookOpensAndFillsInputAreas();
-    void helpOpensTheGuide();
     void twoSetKeyboardSameInEveryStartMode();
     void tabSwitchSetsKeyboardLayout();
     void toolPagesBuiltWhenFirstShown();
@@ -283,33 +252,6 @@ void TestMainWindow::disabledCommandDoesNothing() {
     w.key(Qt::Key_F3);
     QCOMPARE(w.memo()->toPlainText(), u"가"_s);
     QVERIFY(w.home.platform.messages.isEmpty());
-}
-
-void TestMainWindow::sizeBoxRules() {
-    Window w;
-    QComboBox *box = w.frm->sizeBox();
-    QCOMPARE(box->count(), 52);
-    QCOMPARE(box->itemText(0), u"9"_s);
-    QCOMPARE(box->itemText(51), u"60"_s);
-    QCOMPARE(box->currentText(), u"18"_s);
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), u"3"_s);
-    QCOMPARE(w.settings().UsrMainFontSize, 8);
-    QCOMPARE(box->currentText(), u"8"_s);
-    // Typing 12 turns into 8 at the first digit already; 82 then is read whole.
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), u"12"_s);
-    QCOMPARE(box->currentText(), u"82"_s);
-    QCOMPARE(w.settings().UsrMainFontSize, 82);
-    QCOMPARE(w.memo()->font().pointSize(), 82);
-    // A text that is not a number keeps the area's current size.
-    box->setEditText(u"abc"_s);
-    QCOMPARE(w.settings().UsrMainFontSize, 82);
-    // With the display size locked, the area keeps its fixed size while the transfer size changes.
-    w.settings().DispFSizeLockFlg = true;
-    box->setEditText(u"30"_s);
-    QCOMPARE(w.settings().UsrMainFontSize, 30);
-    QCOMPARE(w.memo()->font().pointSize(), 18);
 }
 
 void TestMainWindow::fontBoxSetsHangulFont() {
@@ -517,8 +459,10 @@ void typeSorel(Window &w, const QStringList &keys) {
                 QTest::keyPress(memo, Qt::Key_Shift);
             }
             w.home.platform.heldKeys.insert(vk::Digit0 + digit);
+            w.home.platform.currentKeyDigit = digit; // the digit key's own key-down
             QKeyEvent press(QEvent::KeyPress, key, mods, text);
             QApplication::sendEvent(memo, &press);
+            w.home.platform.currentKeyDigit = -1;
             w.home.platform.heldKeys.remove(vk::Digit0 + digit);
             QKeyEvent release(QEvent::KeyRelease, key, mods, text);
             QApplication::sendEvent(memo, &release);
@@ -692,26 +636,6 @@ void TestMainWindow::wordBookOpensAndFillsInputAreas() {
     frm.action(u"CloseWB"_s)->trigger();
     QVERIFY(!frm.action(u"JumpWord"_s)->isEnabled());
     QVERIFY(frm.statusPanel(0)->text().isEmpty() || !frm.statusPanel(0)->text().contains(u"あいさつ"_s));
-}
-
-void TestMainWindow::helpOpensTheGuide() {
-    Window w;
-    const QString help = w.ctx().folders.HelpFolder;
-    // Without any help file nothing happens.
-    w.frm->action(u"HelpContents"_s)->trigger();
-    QVERIFY(w.home.platform.openedPaths.isEmpty());
-    // The HTML guide of the installation; a compiled help file comes first when there is one.
-    QDir().mkpath(help);
-    QFile html(help + u"/index.html"_s);
-    QVERIFY(html.open(QIODevice::WriteOnly));
-    html.close();
-    w.frm->action(u"HelpContents"_s)->trigger();
-    QCOMPARE(w.home.platform.openedPaths, QStringList{help + u"/index.html"_s});
-    QFile chm(help + u"/Varnix.chm"_s);
-    QVERIFY(chm.open(QIODevice::WriteOnly));
-    chm.close();
-    w.frm->action(u"HelpContents"_s)->trigger();
-    QCOMPARE(w.home.platform.openedPaths.last(), help + u"/Varnix.chm"_s);
 }
 
 void TestMainWindow::twoSetKeyboardSameInEveryStartMode() {

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,8 +84,10 @@ void pickDigit(Program &p, QWidget *field, int digit) {
     const auto key = Qt::Key(Qt::Key_0 + digit);
     const QString text = QString::number(digit);
     p.home.platform.heldKeys.insert(vk::Digit0 + digit);
+    p.home.platform.currentKeyDigit = digit; // the digit key's own key-down
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(field, &press);
+    p.home.platform.currentKeyDigit = -1;
     p.home.platform.heldKeys.remove(vk::Digit0 + digit);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(field, &release);
@@ -281,6 +284,11 @@ void TestPadFrm::opensOnTwoSetPageInTwoSetMode() {
     QCOMPARE(p.home.platform.layout, u"00000412"_s);
     QVERIFY(pad->twoSetKeyboard->isBuilt());
     QVERIFY(!pad->twoSetKeyboard->isHalfWidthChecked());
+    // 한 or A follows the right Alt switch.
+    QCOMPARE(pad->twoSetKeyboard->lettersIndicator()->text(), u"한"_s);
+    p.home.platform.switchLetters();
+    QCOMPARE(pad->twoSetKeyboard->lettersIndicator()->text(), u"A"_s);
+    p.home.platform.switchLetters();
     // A character button types into the PAD's line, not into the hidden main window.
     QToolButton *ga = nullptr;
     for (int key = 0; key < 47 && !ga; ++key)

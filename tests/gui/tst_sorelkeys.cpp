@@ -91,6 +91,8 @@ private Q_SLOTS:
     void typingInTheArea_data();
     void typingInTheArea();
     void characterStepOnly();
+    void keysByPosition_data();
+    void keysByPosition();
 
 private:
     std::unique_ptr<LinuxPlatform> platform_;
@@ -228,6 +230,48 @@ void TestSorelKeys::characterStepOnly() {
     area.palette->CheckBox2->setChecked(true);
     QTest::keyClicks(area.memo, u"b"_s);
     QCOMPARE(area.memo->toPlainText(), u"xAｂ"_s);
+}
+
+void TestSorelKeys::keysByPosition_data() {
+    // Key events as the X server delivers them: "keycode:text" a key pressed and released, "+keycode:text" a key
+    // going down and staying down, "-keycode:text" it coming up.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("alnum");
+    QTest::addColumn<QString>("text");
+    // a q, 4 held while e goes down: 안, then ㄴ is the next initial (q 2 gives 나).
+    QTest::newRow("roll-over: the held digit picks once")
+        << u"38:a 24:q +13:4 +26:e -13:4 -26:e 24:q 11:2"_s << false << u"안나"_s;
+    QTest::newRow("roll-over: a medial while the digit is held")
+        << u"27:r 24:q +11:2 +27:r -11:2 -27:r 24:q 12:3"_s << false << u"다닥"_s;
+    // The key right of P types "[" on a US keyboard and "@" on a Japanese one: ㅆ, then ㅙ on 中声.
+    QTest::newRow("US key right of P is @") << u"34:[ 34:[ 11:2"_s << false << u"쐐"_s;
+    QTest::newRow("Japanese @ key") << u"34:@ 34:@ 11:2"_s << false << u"쐐"_s;
+    QTest::newRow("key right of L is ; on 中声") << u"24:q 47:; 11:2"_s << false << u"기"_s;
+    QTest::newRow("the key right of ; is no jamo") << u"24:q 48:: 11:2"_s << false << QString();
+    QTest::newRow("英数 types what the key shows") << u"34:[ 47:;"_s << true << u"[;"_s;
+}
+
+void TestSorelKeys::keysByPosition() {
+    QFETCH(QString, events);
+    QFETCH(bool, alnum);
+    QFETCH(QString, text);
+    AppContext ctx(*platform_);
+    Area area(ctx);
+    area.palette->CheckBox1->setChecked(alnum);
+    for (const QString &token : events.split(u' ')) {
+        const bool down = !token.startsWith(u'-');
+        const bool up = !token.startsWith(u'+');
+        const QString body = token.startsWith(u'+') || token.startsWith(u'-') ? token.mid(1) : token;
+        const quint32 code = body.section(u':', 0, 0).toUInt();
+        const QString typed = body.section(u':', 1);
+        const QChar ch = typed.at(0);
+        const int key = ch.isLetter() ? Qt::Key_A + (ch.toLower().unicode() - u'a') : ch.unicode();
+        if (down)
+            sendKey(area.memo, QEvent::KeyPress, key, Qt::NoModifier, code, typed);
+        if (up)
+            sendKey(area.memo, QEvent::KeyRelease, key, Qt::NoModifier, code, typed);
+    }
+    QCOMPARE(area.memo->toPlainText(), text);
 }
 
 QTEST_MAIN(TestSorelKeys)

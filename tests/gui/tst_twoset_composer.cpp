@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void keyPositionsMatchKeyTable_data();
     void keyPositionsMatchKeyTable();
     void rightAltByKeycode();
+    void rightAltNeverReachesTheMenuBar_data();
+    void rightAltNeverReachesTheMenuBar();
 
 private:
     std::unique_ptr<LinuxPlatform> platform;
@@ -384,6 +388,60 @@ void TestTwoSetComposer::rightAltByKeycode() {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, 108, 0xffea, 0, QString(), true);
     QApplication::sendEvent(memo, &repeat);
     QVERIFY(!platform->composer().hangulMode());
+}
+
+void TestTwoSetComposer::rightAltNeverReachesTheMenuBar_data() {
+    // Key events as the window receives them from the X server, in order: "+code" a key down, "-code" up; 64 is
+    // the left Alt, 108 the right Alt, 43 "h". A tool typing the right Alt sends the left one around it.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("menuBarFocused");
+    QTest::newRow("right Alt, then h") << u"+108 -108 +43 -43"_s << u"h"_s << false;
+    QTest::newRow("left Alt around the right Alt, then h") << u"+64 +108 -64 -108 +43 -43"_s << u"h"_s << false;
+    QTest::newRow("left Alt alone keeps the menu bar's role") << u"+64 -64"_s << QString() << true;
+}
+
+void TestTwoSetComposer::rightAltNeverReachesTheMenuBar() {
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, menuBarFocused);
+    platform->composer().setUseKeycodes(true);
+    QMainWindow main;
+    QMenuBar *bar = main.menuBar();
+    bar->addMenu(u"ヘルプ (&H)"_s)->addAction(u"目次"_s);
+    auto *area = new QPlainTextEdit;
+    main.setCentralWidget(area);
+    platform->setInputMethodMode(area, ImeMode::HangulHalfWidth);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    area->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    QVERIFY(platform->composer().hangulMode());
+    QWindow *window = main.windowHandle();
+    auto send = [&](QEvent::Type type, quint32 code, bool down) {
+        const bool alt = code == 64 || code == 108;
+        const int key = alt ? int(Qt::Key_Alt) : int(Qt::Key_H);
+        const quint32 keysym = code == 64 ? 0xffe9 : code == 108 ? 0xffea : 0x68;
+        const Qt::KeyboardModifiers modifiers = alt && down ? Qt::AltModifier : Qt::NoModifier;
+        QKeyEvent event(type, key, modifiers, code, keysym, 0, alt ? QString() : u"h"_s);
+        if (type == QEvent::ShortcutOverride)
+            event.ignore();
+        QApplication::sendEvent(window, &event);
+    };
+    for (const QString &token : keys.split(u' ')) {
+        const quint32 code = token.mid(1).toUInt();
+        if (token.startsWith(u'+')) {
+            send(QEvent::ShortcutOverride, code, true);
+            send(QEvent::KeyPress, code, true);
+        } else {
+            send(QEvent::KeyRelease, code, false);
+        }
+    }
+    QCOMPARE(area->toPlainText(), text);
+    QCOMPARE(QApplication::focusWidget() == bar, menuBarFocused);
+    QVERIFY(!bar->activeAction() || menuBarFocused);
+    // The right Alt switched to Latin letters once, the left Alt never.
+    QCOMPARE(platform->composer().hangulMode(), !keys.contains(u"108"_s));
 }
 
 QTEST_MAIN(TestTwoSetComposer)

@@ -32,16 +32,29 @@ struct Rig {
         engine.setHostField(MainHost, &field);
     }
 
+    QSet<int> down; // keys still held from an earlier stroke (roll-over)
+
     // One key stroke as a Hangul field sees it: key-down with the physical keys held, then the character it
     // types, which the field takes when the engine lets it through. Tokens: a character, "+d" for Shift with the
-    // digit key d on a Japanese keyboard, "+dX" for Shift with the digit key d typing X (another layout).
+    // digit key d on a Japanese keyboard, "+dX" for Shift with the digit key d typing X (another layout);
+    // "[d" presses the digit key d and keeps it down through the next strokes, "]d" lets it up.
     void stroke(const QString &token, SorelView *palette = nullptr, PaletteField *into = nullptr) {
+        if (token.size() == 2 && token.at(0) == u']') {
+            down.remove(vk::Digit0 + token.at(1).digitValue());
+            return;
+        }
+        const bool keepDown = token.size() == 2 && token.at(0) == u'[';
+        if (keepDown) {
+            stroke(token.mid(1), palette, into);
+            down.insert(vk::Digit0 + token.at(1).digitValue());
+            return;
+        }
         QChar typed;
-        platform.heldKeys.clear();
+        platform.heldKeys = down;
         platform.currentKeyDigit = -1;
         if (token.size() >= 2 && token.at(0) == u'+' && token.at(1).isDigit()) {
             const int digit = token.at(1).digitValue();
-            platform.heldKeys = {vk::Shift, vk::Digit0 + digit};
+            platform.heldKeys += {vk::Shift, vk::Digit0 + digit};
             platform.currentKeyDigit = digit;
             if (token.size() == 3)
                 typed = token.at(2);
@@ -61,7 +74,7 @@ struct Rig {
             if (const std::optional<QChar> passed = engine.PaletteKeyPress(typed, palette))
                 (into ? into : &field)->insertText(QString(*passed));
         }
-        platform.heldKeys.clear();
+        platform.heldKeys = down;
     }
 
     void type(const QStringList &tokens, SorelView *palette = nullptr, PaletteField *into = nullptr) {
@@ -83,8 +96,8 @@ private Q_SLOTS:
     void rhythm();
     void passThrough_data();
     void passThrough();
-    void heldDigitCell_data();
-    void heldDigitCell();
+    void digitKeyCell_data();
+    void digitKeyCell();
     void cellsByMode_data();
     void cellsByMode();
     void emptyPairSwallowsDigits();
@@ -131,6 +144,11 @@ void TestSorelEngine::rhythm_data() {
     QTest::newRow("US Shift+6 ^ and Shift+8 *") << u"q q +6^ q q +8*"_s << u"갖같"_s << I;
     QTest::newRow("X11 Japanese Shift+0 ~") << u"q q +0~"_s << u"갛"_s << I;
     QTest::newRow("^ typed without a digit key passes") << u"q q ^"_s << u"^"_s << M;
+    // Fast typing: the next key goes down while the digit is still held. It is itself, not a second pick.
+    QTest::newRow("roll-over: next initial while 4 is held") << u"a q [4 e ]4 q 2"_s << u"안나"_s << I;
+    QTest::newRow("roll-over: medial while 2 is held") << u"r q [2 r q ]2 3"_s << u"다닥"_s << I;
+    QTest::newRow("roll-over: another digit picks its own cell") << u"r q [2 r q 3 ]2"_s << u"다닥"_s << I;
+    QTest::newRow("roll-over: Shift with the held digit picks nothing") << u"r q [2 A ]2"_s << u"다A"_s << I;
 }
 
 void TestSorelEngine::rhythm() {
@@ -174,29 +192,33 @@ void TestSorelEngine::passThrough() {
     QCOMPARE(u"%1,%2"_s.arg(rig.engine.selection().initial).arg(rig.engine.selection().medial), selection);
 }
 
-void TestSorelEngine::heldDigitCell_data() {
+void TestSorelEngine::digitKeyCell_data() {
     QTest::addColumn<QList<int>>("held");
+    QTest::addColumn<int>("digit"); // the main-row digit of the key going down, -1 for another key
     QTest::addColumn<int>("cell");
     const int d0 = vk::Digit0;
-    QTest::newRow("nothing") << QList<int>{} << -1;
-    QTest::newRow("2") << QList<int>{d0 + 2} << 0;
-    QTest::newRow("9") << QList<int>{d0 + 9} << 7;
-    QTest::newRow("0") << QList<int>{d0} << 8;
-    QTest::newRow("1 is no cell") << QList<int>{d0 + 1} << -1;
-    QTest::newRow("3 and 5: the later wins") << QList<int>{d0 + 5, d0 + 3} << 3;
-    QTest::newRow("0 is after 9") << QList<int>{d0 + 9, d0} << 8;
-    QTest::newRow("Shift+2") << QList<int>{vk::Shift, d0 + 2} << 9;
-    QTest::newRow("Shift+0") << QList<int>{vk::Shift, d0} << 17;
-    QTest::newRow("Shift alone") << QList<int>{vk::Shift} << -1;
+    QTest::newRow("no key") << QList<int>{} << -1 << -1;
+    QTest::newRow("2") << QList<int>{d0 + 2} << 2 << 0;
+    QTest::newRow("9") << QList<int>{d0 + 9} << 9 << 7;
+    QTest::newRow("0") << QList<int>{d0} << 0 << 8;
+    QTest::newRow("1 is no cell") << QList<int>{d0 + 1} << 1 << -1;
+    QTest::newRow("3 held, 5 goes down") << QList<int>{d0 + 3, d0 + 5} << 5 << 3;
+    QTest::newRow("5 held, 3 goes down") << QList<int>{d0 + 3, d0 + 5} << 3 << 1;
+    QTest::newRow("4 held, a letter goes down") << QList<int>{d0 + 4} << -1 << -1;
+    QTest::newRow("Shift+2") << QList<int>{vk::Shift, d0 + 2} << 2 << 9;
+    QTest::newRow("Shift+0") << QList<int>{vk::Shift, d0} << 0 << 17;
+    QTest::newRow("2 held, Shift goes down") << QList<int>{vk::Shift, d0 + 2} << -1 << -1;
 }
 
-void TestSorelEngine::heldDigitCell() {
+void TestSorelEngine::digitKeyCell() {
     QFETCH(QList<int>, held);
+    QFETCH(int, digit);
     QFETCH(int, cell);
     FakePlatform platform;
     SorelEngine engine(platform);
     platform.heldKeys = QSet<int>(held.begin(), held.end());
-    QCOMPARE(engine.HeldDigitCell(), cell);
+    platform.currentKeyDigit = digit;
+    QCOMPARE(engine.DigitKeyCell(), cell);
 }
 
 void TestSorelEngine::cellsByMode_data() {
@@ -392,6 +414,7 @@ void TestSorelEngine::hostsWithoutPalette() {
     PaletteHostScope scope(engine, RegisterHost, &field);
     // The palette window is not open: the field's keys pass untouched and nothing is picked.
     platform.heldKeys = {vk::Digit0 + 2};
+    platform.currentKeyDigit = 2;
     engine.PaletteKeyDown();
     QCOMPARE(engine.PaletteKeyPress(u'2'), std::optional<QChar>(u'2'));
     QCOMPARE(engine.PaletteKeyPress(u'q'), std::optional<QChar>(u'q'));

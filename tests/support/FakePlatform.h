@@ -91,6 +91,13 @@ public:
     int osMajorVersion() const override { return osMajor; }
     void setInputMethodMode(QObject *field, ImeMode mode) override { imeModes.insert(field, mode); }
     void commitComposition() override { ++compositionCommits; }
+    bool hangulLettersOn = true;
+    bool hangulLetters() const override { return hangulLettersOn; }
+    // The right Alt key as the composer takes it.
+    void switchLetters() {
+        hangulLettersOn = !hangulLettersOn;
+        Q_EMIT hangulLettersChanged(hangulLettersOn);
+    }
 
     bool isKeyHeld(int virtualKey) const override { return heldKeys.contains(virtualKey); }
     bool isKeyToggled(int virtualKey) const override { return toggledKeys.contains(virtualKey); }

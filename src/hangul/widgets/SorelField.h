@@ -30,6 +30,10 @@ private:
     std::function<QWidget *()> field_;
 };
 
+// The ソレル key a key press stands for by its place on the keyboard: "@" for the key right of P and ";" for the
+// key right of L, pressed without Shift; a null character for any other key or where no key code is known.
+QChar PalettePositionKey(const QKeyEvent &event);
+
 // The key procedure for one key press in a Hangul field while the ソレル method is active: PaletteKeyDown (unless
 // keyDown is false, for a field that runs only the character step), then PaletteKeyPress for each character the
 // key types. palette nullptr means the current host's palette.

@@ -7,6 +7,7 @@
 #include "platform/QtConversions.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -93,7 +94,24 @@ TwoSetKeyboard::TwoSetKeyboard(Platform &platform, Background background, QWidge
     connect(hint_, &QPushButton::clicked, this,
             [this] { platform_.showMessage(MessageKind::Information, hintText()); });
 
+    letters_ = new QLabel(this);
+    letters_->setObjectName(u"LettersIndicator"_s);
+    letters_->setAccessibleName(u"ハングル／英字"_s);
+    letters_->setAlignment(Qt::AlignCenter);
+    QFont lettersFont(u"GulimChe"_s);
+    lettersFont.setPointSize(13);
+    lettersFont.setBold(true);
+    letters_->setFont(lettersFont);
+    letters_->setFrameShape(QFrame::Box);
+    letters_->setAutoFillBackground(true);
+    letters_->hide();
+
     showLayer(false);
+}
+
+void TwoSetKeyboard::setLettersIndicator(const QString &text) {
+    letters_->setText(text);
+    letters_->setVisible(!text.isEmpty());
 }
 
 QString TwoSetKeyboard::hintText() {
@@ -119,11 +137,17 @@ void TwoSetKeyboard::build(QSize clientSize) {
     capsLock_->setGeometry(layout.capsLock);
     half_->setGeometry(layout.halfLeft, layout.halfTop, layout.halfWidth, half_->sizeHint().height());
     hint_->setGeometry(layout.hint);
+    // The Hangul/Latin indicator stands in the free place left of the Q row.
+    constexpr int kQ = 13;
+    const QRect q = layout.caps[kQ].united(layout.characters[kQ]);
+    const int side = qMin(q.height(), q.left() - 8);
+    letters_->setGeometry(4, q.top() + (q.height() - side) / 2, side, side);
     ShowNormalKeyLabels();
     // The buttons stand on the page in creation order; "CAPS", "半" and "Hint" share the rows of the keys.
     capsLock_->raise();
     half_->raise();
     hint_->raise();
+    letters_->raise();
 }
 
 void TwoSetKeyboard::setKeyBackground(ColorValue color) {

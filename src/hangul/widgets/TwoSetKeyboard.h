@@ -14,6 +14,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QToolButton;
 
@@ -53,6 +54,11 @@ public:
     bool isHalfWidthChecked() const;
 
     bool showsShiftedLayer() const { return shifted_; }
+
+    // Whether the keys type Hangul or Latin letters now ("한" or "A"), shown beside the "半" box; an empty text
+    // hides it.
+    void setLettersIndicator(const QString &text);
+    QLabel *lettersIndicator() const { return letters_; }
 
     // The Hangul field's key handlers call these with the Qt key and whether Caps Lock is toggled on: Shift
     // shows the shifted layer while it is held (only with Caps Lock off), and the Caps Lock key sets the CAPS
@@ -102,6 +108,7 @@ private:
     QToolButton *capsLock_ = nullptr;
     QCheckBox *half_ = nullptr;
     QPushButton *hint_ = nullptr;
+    QLabel *letters_ = nullptr;
 };
 
 } // namespace varnix

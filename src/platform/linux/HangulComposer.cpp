@@ -102,7 +102,7 @@ void HangulComposer::setActive(bool on) {
         return;
     }
     active_ = true;
-    hangul_ = true;
+    setLetters(true);
     qApp->installEventFilter(this);
 }
 
@@ -110,7 +110,14 @@ void HangulComposer::setHangulMode(bool on) {
     if (on == hangul_)
         return;
     commit();
-    hangul_ = on;
+    setLetters(on);
+}
+
+void HangulComposer::setLetters(bool hangul) {
+    if (hangul == hangul_)
+        return;
+    hangul_ = hangul;
+    Q_EMIT hangulModeChanged(hangul);
 }
 
 QString HangulComposer::preedit() const {
@@ -163,14 +170,41 @@ void HangulComposer::fieldModeChanged(QObject *field, ImeMode mode) {
         setHangulMode(true);
 }
 
+bool HangulComposer::isSwitchKey(const QKeyEvent *event) const {
+    const int key = event->key();
+    const bool keycodes = useKeycodes_ && event->nativeScanCode() != 0;
+    return key == Qt::Key_Hangul || key == Qt::Key_AltGr ||
+           (key == Qt::Key_Alt && keycodes &&
+            (event->nativeScanCode() == kRightAltKeycode || event->nativeVirtualKey() == kKeysymAltR)) ||
+           (keycodes &&
+            (event->nativeVirtualKey() == kKeysymLevel3Shift || event->nativeVirtualKey() == kKeysymHangul));
+}
+
+// The Alt keys coming up while the switch key is down are the composer's: the menu bar reads an Alt key's release
+// as the start of its keyboard navigation (after it, "h" would open ヘルプ and the next keys would be lost). A left
+// Alt that went down just before (a tool that types the right Alt sends both) is taken as well. Returns true when
+// the release is used up.
+bool HangulComposer::switchKeyRelease(const QKeyEvent *event) {
+    if (!switchDown_)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Hangul:
+    case Qt::Key_Mode_switch: break;
+    default: return false;
+    }
+    if (!event->isAutoRepeat() && isSwitchKey(event))
+        switchDown_ = false;
+    return true;
+}
+
 HangulComposer::KeyPlan HangulComposer::plan(const QKeyEvent *event, QWidget *field) const {
     KeyPlan result;
     const int key = event->key();
     const bool keycodes = useKeycodes_ && event->nativeScanCode() != 0;
-    if (key == Qt::Key_Hangul || key == Qt::Key_AltGr ||
-        (key == Qt::Key_Alt && keycodes &&
-         (event->nativeScanCode() == kRightAltKeycode || event->nativeVirtualKey() == kKeysymAltR)) ||
-        (keycodes && (event->nativeVirtualKey() == kKeysymLevel3Shift || event->nativeVirtualKey() == kKeysymHangul))) {
+    if (isSwitchKey(event)) {
         result.action = Action::Switch;
         return result;
     }
@@ -238,7 +272,11 @@ bool HangulComposer::keyPress(QKeyEvent *event, QWidget *field) {
         if (event->isAutoRepeat())
             return true; // a held key switches once
         commit();
-        hangul_ = !hangul_;
+        setLetters(!hangul_);
+        // Ahead of every other filter of the application (the menu bar puts one there when an Alt key goes down),
+        // so that the releases of the Alt keys reach the composer first.
+        switchDown_ = true;
+        qApp->installEventFilter(this);
         return true;
     case Action::Backspace:
         hangul_ic_backspace(ic_);
@@ -339,6 +377,8 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
         return keyPress(static_cast<QKeyEvent *>(event), field);
     }
     case QEvent::KeyRelease: {
+        if (switchKeyRelease(static_cast<QKeyEvent *>(event)))
+            return true;
         QWidget *field = hangulField(watched);
         if (field && field == QApplication::focusWidget())
             hanjaKeyRelease(static_cast<QKeyEvent *>(event), field);
@@ -364,7 +404,9 @@ bool HangulComposer::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     case QEvent::FocusOut:
+    case QEvent::ApplicationDeactivate:
         hanjaArmed_ = false;
+        switchDown_ = false; // its release may go to another window
         if (target_ && watched == target_)
             commit();
         return false;

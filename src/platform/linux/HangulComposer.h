@@ -58,6 +58,10 @@ public:
     // gets the field.
     void setHanjaHandler(std::function<void(QWidget *field)> handler) { hanjaHandler_ = std::move(handler); }
 
+Q_SIGNALS:
+    // Hangul or Latin letters from now on (the right Alt key, a field entered in Hangul).
+    void hangulModeChanged(bool hangul);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -71,11 +75,14 @@ private:
 
     KeyPlan plan(const QKeyEvent *event, QWidget *field) const;
     bool keyPress(QKeyEvent *event, QWidget *field);
+    void setLetters(bool hangul);
     void send(QWidget *field, const QString &commitText, const QString &preeditText);
     void sendState(QWidget *field, const QString &commitText);
     bool hanjaKeyPress(const QKeyEvent *event, QWidget *field);
     void hanjaKeyRelease(const QKeyEvent *event, QWidget *field);
     bool isRightControl(const QKeyEvent *event) const;
+    bool isSwitchKey(const QKeyEvent *event) const;
+    bool switchKeyRelease(const QKeyEvent *event);
 
     _HangulInputContext *ic_ = nullptr;
     QPointer<QWidget> target_; // the field the pending syllable belongs to
@@ -83,6 +90,7 @@ private:
     bool hangul_ = true;
     bool useKeycodes_ = false;
     bool hanjaArmed_ = false; // the right Ctrl key is down and no other key came since
+    bool switchDown_ = false; // the switch key went down in a Hangul field and has not come up yet
     std::function<void(QWidget *)> hanjaHandler_;
 };
 

@@ -25,6 +25,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
@@ -72,6 +73,7 @@ LinuxPlatform::LinuxPlatform() {
     composer_ = std::make_unique<HangulComposer>();
     hanja_ = std::make_unique<HanjaConversion>([this](QWidget *field) { return caretRect(field); });
     composer_->setHanjaHandler([this](QWidget *field) { hanja_->convert(field); });
+    connect(composer_.get(), &HangulComposer::hangulModeChanged, this, &Platform::hangulLettersChanged);
     // Key positions come from the X keycode (also under Wayland, whose keycodes are the same); the offscreen and
     // other platforms give none, and the composer goes by the letter of the key.
     const QString platformName = QGuiApplication::platformName();
@@ -101,15 +103,29 @@ void LinuxPlatform::installFontSubstitutions() {
     for (const char *name : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "MS PGothic", "MS Gothic", "MS UI Gothic", "メイリオ",
                              "Meiryo", "ＭＳ 明朝", "ＭＳ Ｐ明朝"})
         QFont::insertSubstitutions(QString::fromUtf8(name), japanese);
+    // Kanji and kana in captions and Japanese fields come from the Japanese font whatever the locale: the desktop's
+    // own fallback follows the locale, and outside a Japanese one it takes the kanji from a Korean font and the kana
+    // from a Japanese one, so that one caption mixes two designs. The Latin families get it as their last
+    // substitute, and the application's font as its second family.
+    const QString japaneseFallback = QStringLiteral("Noto Sans CJK JP");
     // Fonts the settings name for phonetic symbols: families with full IPA coverage.
     const QStringList ipaSans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Charis SIL"),
-                                 QStringLiteral("Noto Sans")};
+                                 QStringLiteral("Noto Sans"), japaneseFallback};
     for (const char *name : {"Segoe UI", "Tahoma", "Arial", "Arial Unicode MS", "Lucida Sans Unicode", "Verdana"})
         QFont::insertSubstitutions(QString::fromUtf8(name), ipaSans);
     const QStringList ipaSerif = {QStringLiteral("Charis SIL"), QStringLiteral("DejaVu Serif"),
-                                  QStringLiteral("Noto Serif")};
+                                  QStringLiteral("Noto Serif"), japaneseFallback};
     for (const char *name : {"Times New Roman", "Doulos SIL", "Century"})
         QFont::insertSubstitutions(QString::fromUtf8(name), ipaSerif);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QFont font = QGuiApplication::font();
+        const QString family = font.family();
+        if (!family.isEmpty() && family != japaneseFallback) {
+            QFont::insertSubstitution(family, japaneseFallback); // fonts made from the family name alone
+            font.setFamilies({family, japaneseFallback});
+            QGuiApplication::setFont(font);
+        }
+    }
 }
 
 void LinuxPlatform::installJapaneseTranslation() {
@@ -258,6 +274,10 @@ void LinuxPlatform::commitComposition() {
     composer_->commit();
 }
 
+bool LinuxPlatform::hangulLetters() const {
+    return composer_->hangulMode();
+}
+
 // Key state comes from the key tracker, which sees each key event before the widget does.
 bool LinuxPlatform::isKeyHeld(int virtualKey) const {
     return keys_->isHeld(virtualKey);
@@ -327,7 +347,26 @@ void LinuxPlatform::setClipboard(const ClipboardContent &content) {
 }
 
 bool LinuxPlatform::openWithDefaultApplication(const QString &path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // xdg-open is what the desktop services use too, but only its exit code tells that no application takes the
+    // file (an HTML guide on a system without a browser). It stays in the foreground while some applications run
+    // (a browser started for it); ending the program ends xdg-open only, never the application it started.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    auto *process = new QProcess(this);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this, [this, process, path](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && exitCode != 0)
+            Q_EMIT openFailed(path);
+        process->deleteLater();
+    });
+    process->start(xdgOpen, {path});
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 void LinuxPlatform::speak(const QString &text) {

@@ -25,7 +25,8 @@ public:
     ~LinuxPlatform() override;
 
     // Maps the desktop font names the settings use (GulimChe, ＭＳ Ｐゴシック, Segoe UI, …) to installed
-    // families, and loads Qt's own Japanese translation for the standard dialogs.
+    // families, with the Japanese font first for kanji in every caption whatever the locale, and loads Qt's own
+    // Japanese translation for the standard dialogs.
     static void installFontSubstitutions();
     static void installJapaneseTranslation();
 
@@ -42,6 +43,7 @@ public:
     int osMajorVersion() const override;
     void setInputMethodMode(QObject *field, ImeMode mode) override;
     void commitComposition() override;
+    bool hangulLetters() const override;
     // The Korean composer behind the Korean layout (for tests and diagnostics).
     HangulComposer &composer() { return *composer_; }
     // The Hanja key's conversion in the composer's fields (for tests and diagnostics).
