@@ -10,6 +10,7 @@
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
 #include "ui/Commands.h"
+#include "ui/FontTable.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
 #include "wordbook/widgets/UWordBookPane.h"
@@ -38,9 +39,7 @@ using namespace Qt::StringLiterals;
 namespace varnix {
 
 QFont WindowFont(int pixelSize) {
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(pixelSize);
-    return font;
+    return PixelFont(u"ＭＳ Ｐゴシック"_s, pixelSize);
 }
 
 // ------------------------------------------------------------------------------------------------------------
