@@ -20,8 +20,11 @@ QPixmap PanelPicture() {
 }
 
 QPixmap ProgramIcon(int size) {
-    // The PNGs of the menu entry's icon, built in as resources (:/icons/<n>x<n>/varnix.png); the nearest size is
-    // scaled.
+    // The PNGs of the menu entry's icon, built in as resources (:/icons/<n>x<n>/varnix.png): the one of that size,
+    // else the nearest size scaled.
+    const QPixmap exact(QStringLiteral(":/icons/%1x%1/varnix.png").arg(size));
+    if (exact.width() == size && exact.height() == size)
+        return exact;
     QIcon icon;
     for (const QString &folder : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
         icon.addFile(QStringLiteral(":/icons/") + folder + QStringLiteral("/varnix.png"));
