@@ -10,7 +10,7 @@ namespace {
 
 struct ResolvedName {
     QStringList substitutes; // the substitutions the name had when it was resolved
-    QString family;
+    QStringList families;    // the installed family it stands for, then the installed substitutions after it
 };
 
 // The installed families by their names in lower case (Qt matches family names without regard to case, and keeps
@@ -35,19 +35,41 @@ QHash<QString, ResolvedName> &resolvedNames() {
     return names;
 }
 
+// The families a font of that name asks for: the installed family first, so that Qt finds it at once, then the
+// installed substitutions that followed it, which keep drawing the characters the first one lacks, as before.
+QStringList resolvedFamilies(const QString &name) {
+    const QStringList substitutes = QFont::substitutes(name);
+    QHash<QString, ResolvedName> &names = resolvedNames();
+    const auto found = names.constFind(name);
+    if (found != names.constEnd() && found->substitutes == substitutes)
+        return found->families;
+    QStringList families;
+    if (const QString own = installedName(name); !own.isEmpty())
+        families.append(own);
+    for (const QString &substitute : substitutes) {
+        if (const QString family = installedName(substitute); !family.isEmpty() && !families.contains(family))
+            families.append(family);
+    }
+    if (families.isEmpty())
+        families.append(name); // nothing installed behind it: Qt finds what it can
+    return names.insert(name, ResolvedName{substitutes, families}).value().families;
+}
+
 QHash<QString, QFont> &sharedFonts() {
     static QHash<QString, QFont> fonts;
     return fonts;
 }
 
 QFont sharedFont(const QString &name, int size, bool pixels, bool bold) {
-    const QString family = InstalledFamily(name);
-    const QString key = family + u'\n' + QString::number(size) + (pixels ? u'p' : u't') + (bold ? u'b' : u'r');
+    const QStringList families = resolvedFamilies(name);
+    const QString key =
+        families.join(u'\n') + u'\n' + QString::number(size) + (pixels ? u'p' : u't') + (bold ? u'b' : u'r');
     QHash<QString, QFont> &fonts = sharedFonts();
     const auto found = fonts.constFind(key);
     if (found != fonts.constEnd())
         return *found;
-    QFont font(family);
+    QFont font;
+    font.setFamilies(families);
     if (pixels)
         font.setPixelSize(size);
     else if (size > 0)
@@ -62,18 +84,7 @@ QFont sharedFont(const QString &name, int size, bool pixels, bool bold) {
 QString InstalledFamily(const QString &name) {
     if (name.isEmpty())
         return name;
-    const QStringList substitutes = QFont::substitutes(name);
-    QHash<QString, ResolvedName> &names = resolvedNames();
-    const auto found = names.constFind(name);
-    if (found != names.constEnd() && found->substitutes == substitutes)
-        return found->family;
-    QString family = installedName(name);
-    for (qsizetype i = 0; family.isEmpty() && i < substitutes.size(); ++i)
-        family = installedName(substitutes.at(i));
-    if (family.isEmpty())
-        family = name;
-    names.insert(name, ResolvedName{substitutes, family});
-    return family;
+    return resolvedFamilies(name).constFirst();
 }
 
 QFont PixelFont(const QString &name, int pixelSize, bool bold) {
@@ -93,7 +104,7 @@ QFont ResolvedFont(const FontSpec &spec) {
 
 void InstallApplicationFont(const QFont &windowFont) {
     QFont font = QGuiApplication::font();
-    font.setFamilies({windowFont.family()});
+    font.setFamilies(windowFont.families());
     QGuiApplication::setFont(font);
 }
 

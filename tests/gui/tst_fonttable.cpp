@@ -21,13 +21,17 @@ private Q_SLOTS:
 
 private:
     QString installed_; // an installed family, as the font database spells it
+    QString second_;    // another one
 };
 
 void TestFontTable::initTestCase() {
     const QStringList families = QFontDatabase::families();
     if (families.isEmpty())
         QSKIP("no fonts installed");
-    installed_ = families.constFirst();
+    if (families.size() < 2)
+        QSKIP("fewer than two font families installed");
+    installed_ = families.at(0);
+    second_ = families.at(1);
 }
 
 void TestFontTable::namesResolveToInstalledFamilies() {
@@ -35,8 +39,11 @@ void TestFontTable::namesResolveToInstalledFamilies() {
     QCOMPARE(InstalledFamily(installed_), installed_);
     QCOMPARE(InstalledFamily(installed_.toUpper()), installed_);
     // A desktop name stands for its first installed substitution, skipping substitutions that are not installed.
-    QFont::insertSubstitutions(u"Varnix Test Desktop Font"_s, {u"No Such Family 1"_s, installed_});
+    QFont::insertSubstitutions(u"Varnix Test Desktop Font"_s, {u"No Such Family 1"_s, installed_, second_});
     QCOMPARE(InstalledFamily(u"Varnix Test Desktop Font"_s), installed_);
+    // Its fonts ask for that family first, then for the installed substitutions after it, which draw what the
+    // first one lacks.
+    QCOMPARE(PixelFont(u"Varnix Test Desktop Font"_s, 16).families(), (QStringList{installed_, second_}));
     // A name with nothing installed behind it is left to Qt unchanged.
     QCOMPARE(InstalledFamily(u"No Such Family 2"_s), u"No Such Family 2"_s);
     QCOMPARE(InstalledFamily(QString()), QString());
