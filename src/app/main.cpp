@@ -7,6 +7,7 @@
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11Windows.h"
 #include "ui/Application.h"
+#include "ui/FontTable.h"
 #include "ui/MainFrm.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[]) {
         return varnix::ExitOk;
     }
     varnix::LinuxPlatform::installFontSubstitutions();
+    varnix::InstallApplicationFont(varnix::WindowFont());
     varnix::LinuxPlatform::installJapaneseTranslation();
 
     int result = 0;

@@ -16,6 +16,25 @@ namespace varnix {
 
 namespace {
 const QString kVendorApp = QStringLiteral("/Quillmoor/Varnix");
+
+// One installed file copied in one read and one write, with the installed file's permissions plus the owner's
+// read and write: the user's copies are theirs to edit, even when the installed files are read-only. The copy is
+// not flushed to the disk file by file (a first run copies some 160 files, and a flush each cost seconds on a busy
+// disk before the window could show); the version marker is. A copy that fails midway is removed, so that no
+// truncated table is left behind.
+void copyInstalledFile(const QString &source, const QString &target) {
+    QByteArray bytes;
+    if (!ReadRegularFile(source, bytes).ok())
+        return;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    out.setPermissions(QFile::permissions(source) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError)
+        QFile::remove(target);
+}
 } // namespace
 
 QString GetDocumentsFolder(const Platform &platform) {
@@ -88,9 +107,7 @@ int CopyFolderFiles(const QString &sourceFolder, const QString &targetFolder, bo
                 continue; // the copy fails silently on an existing file
             QFile::remove(target);
         }
-        QFile::copy(entry.absoluteFilePath(), target);
-        // Installed files may be read-only; the user's copies are theirs to edit.
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        copyInstalledFile(entry.absoluteFilePath(), target);
     }
     return handed;
 }

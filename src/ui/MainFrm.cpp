@@ -12,6 +12,7 @@
 #include "ui/Commands.h"
 #include "ui/ElidedLabel.h"
 #include "ui/MainFrmWords.h"
+#include "ui/FontTable.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
 #include "wordbook/widgets/UWordBookPane.h"
@@ -40,9 +41,7 @@ using namespace Qt::StringLiterals;
 namespace varnix {
 
 QFont WindowFont(int pixelSize) {
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(pixelSize);
-    return font;
+    return PixelFont(u"ＭＳ Ｐゴシック"_s, pixelSize);
 }
 
 // ------------------------------------------------------------------------------------------------------------

@@ -212,9 +212,7 @@ void TMainFrm::buildToolBar(QWidget *bar) {
 
     transferButton_ = makeButton(Command::TransferTxt1, 386);
     transferButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QFont transferFont = WindowFont(16);
-    transferFont.setBold(true);
-    transferButton_->setFont(transferFont);
+    transferButton_->setFont(WindowFont(16));
     transferButton_->setAutoRaise(false);
 
     auto *modeCaption = new QLabel(u"■転送モード"_s, bar);

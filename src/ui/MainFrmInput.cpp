@@ -9,6 +9,7 @@
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
 #include "ui/Commands.h"
+#include "ui/FontTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -187,13 +188,13 @@ void TMainFrm::Edit1ContextMenu(const QPoint &pos) {
 void TMainFrm::applyHangulAreaFont() {
     const Settings &s = ctx_.settings;
     const int size = s.DispFSizeLockFlg ? s.DispMainFSize : s.UsrMainFontSize;
-    Memo1->setFont(ToQFont(FontSpec{s.UsrMainFont, size, s.HangulCharset}));
+    Memo1->setFont(ResolvedFont(FontSpec{s.UsrMainFont, size, s.HangulCharset}));
 }
 
 void TMainFrm::applyPhoneticAreaFont() {
     const Settings &s = ctx_.settings;
     const int size = s.DispFSizeLockFlg ? s.DispSubFSize : s.UsrSubFontSize;
-    Edit1->setFont(ToQFont(FontSpec{s.UsrSubFont, size, 0}));
+    Edit1->setFont(ResolvedFont(FontSpec{s.UsrSubFont, size, 0}));
 }
 
 void TMainFrm::applyHangulAreaWrapping() {

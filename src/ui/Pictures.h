@@ -1,6 +1,6 @@
 #pragma once
-// The program's pictures, painted in code: the seven 26 × 26 tool-bar images (閉る, ｸﾘｱ, 登録, 編集, 検索, PAD,
-// 設定), the picture under the input tabs and the round transfer indicator.
+// The program's pictures: the seven 26 × 26 tool-bar images (閉る, ｸﾘｱ, 登録, 編集, 検索, PAD, 設定) and the picture
+// under the input tabs, painted once by tools/make_pictures.cpp and built in as resources; the program icon.
 
 #include <QColor>
 #include <QPixmap>

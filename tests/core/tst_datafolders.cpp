@@ -233,6 +233,20 @@ void TestDataFolders::copyFolderFiles() {
     QVERIFY(!QFileInfo::exists(dst + u"/dir"_s));
     QCOMPARE(CopyFolderFiles(home.path(u"missing"_s), dst, false), 0);
     QCOMPARE(CopyFolderFiles(src, home.path(u"missing"_s), false), 0);
+
+    // Read-only installed files give copies the user can edit; an empty file is copied as an empty file.
+    const QString ro = home.path(u"ro"_s);
+    const QString out = home.path(u"out"_s);
+    QVERIFY(writeBytes(ro + u"/table.txt"_s, "table"));
+    QVERIFY(writeBytes(ro + u"/empty.txt"_s, ""));
+    QVERIFY(writeBytes(out + u"/keep.txt"_s, "x"));
+    QVERIFY(QFile::setPermissions(ro + u"/table.txt"_s, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QCOMPARE(CopyFolderFiles(ro, out, true), 2);
+    QCOMPARE(readBytes(out + u"/table.txt"_s), QByteArray("table"));
+    QVERIFY(QFileInfo(out + u"/table.txt"_s).permissions().testFlag(QFileDevice::WriteOwner));
+    QVERIFY(QFileInfo(out + u"/table.txt"_s).permissions().testFlag(QFileDevice::ReadGroup));
+    QVERIFY(QFileInfo::exists(out + u"/empty.txt"_s));
+    QCOMPARE(QFileInfo(out + u"/empty.txt"_s).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDataFolders)

@@ -5,6 +5,7 @@
 #include "hangul/SyllableTable.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
+#include "ui/FontTable.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -40,22 +41,15 @@ constexpr int kCellSize = 34;
 constexpr int kButtonSize = 28;
 
 QFont meiryo(int pixelSize) {
-    QFont font(u"メイリオ"_s);
-    font.setPixelSize(pixelSize);
-    return font;
+    return PixelFont(u"メイリオ"_s, pixelSize);
 }
 
 QFont pointFont(const QFont &base, int points) {
-    QFont font(base);
-    font.setPointSize(points);
-    return font;
+    return PointFont(base.family(), points);
 }
 
 QFont jamoButtonFont() {
-    QFont font(u"GulimChe"_s);
-    font.setPointSize(15);
-    font.setBold(true);
-    return font;
+    return PointFont(u"GulimChe"_s, 15, true);
 }
 
 } // namespace
@@ -328,7 +322,7 @@ QColor TSorel::lookColor(CellLook look) const {
 }
 
 QFont TSorel::cellFont() const {
-    return ToQFont(FontSpec{settings_.UsrMainFont, 18, settings_.HangulCharset});
+    return ResolvedFont(FontSpec{settings_.UsrMainFont, 18, settings_.HangulCharset});
 }
 
 // --- SorelView -----------------------------------------------------------------------------------------------
