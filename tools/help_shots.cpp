@@ -131,6 +131,8 @@ public:
         settle();
         QPixmap picture;
         if (widget->isWindow() && QGuiApplication::platformName() == u"xcb"_s) {
+            // A window just shown may not have its frame yet.
+            (void)QTest::qWaitFor([widget] { return widget->frameGeometry() != widget->geometry(); }, 2000);
             const QRect frame = widget->frameGeometry();
             picture = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         } else {
@@ -168,8 +170,21 @@ public:
                     continue;
                 poll->stop();
                 poll->deleteLater();
-                dialog->selectFile(fileName);
-                dialog->accept();
+                // The name is typed into the dialog's name field and Enter pressed; a dialog that stays open is
+                // cancelled, so that the run goes on and reports the failure.
+                if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)) {
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, fileName);
+                    QTest::keyClick(name, Qt::Key_Return);
+                    // Enter may have gone to the name completion's popup: then the "開く" button.
+                    if (dialog->isVisible())
+                        QMetaObject::invokeMethod(dialog, "accept");
+                }
+                if (dialog->isVisible()) {
+                    fail(u"the file dialog did not take "_s + fileName);
+                    dialog->reject();
+                }
                 return;
             }
             if (++polls > 50) {
@@ -294,9 +309,11 @@ QList<Step> steps() {
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"ChColor"_s)->trigger(); }, u"color.png"_s); }},
         {u"newbook.png"_s,
          [](Shooter &s) {
-             s.saveWindowOpenedBy(
-                 [&s] { s.action(u"NewWB"_s)->trigger(); }, u"newbook.png"_s,
-                 [&s](QWidget *dialog) { s.findIn<QLineEdit>(dialog, u"Edit1"_s)->setText(u"旅行の会話"_s); });
+             s.saveWindowOpenedBy([&s] { s.action(u"NewWB"_s)->trigger(); }, u"newbook.png"_s,
+                                  [&s](QWidget *dialog) {
+                                      s.findIn<QLineEdit>(dialog, u"Edit1"_s)->setText(u"旅行の会話"_s);
+                                      s.chooseEntry(s.findIn<QComboBox>(dialog, u"ComboBox1"_s), u"旅行"_s);
+                                  });
          }},
         {u"kanji.png"_s,
          [](Shooter &s) {
