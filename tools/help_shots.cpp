@@ -13,13 +13,17 @@
 #include "ui/Application.h"
 #include "ui/MainFrm.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
@@ -40,11 +44,34 @@ public:
 
     TMainFrm &window() { return window_; }
 
-    template <typename T = QWidget> T *find(const QString &objectName) {
-        T *widget = window_.findChild<T *>(objectName);
+    template <typename T = QWidget> T *find(const QString &objectName) { return findIn<T>(&window_, objectName); }
+
+    // A control of another window (a dialog, a page) by its object name.
+    template <typename T = QWidget> T *findIn(QWidget *window, const QString &objectName) {
+        T *widget = window ? window->findChild<T *>(objectName) : nullptr;
         if (!widget)
             fail(u"no control named "_s + objectName);
         return widget;
+    }
+
+    // The button of a window that shows `caption` (the keys of a keyboard, which are told apart by their captions).
+    QAbstractButton *buttonIn(QWidget *window, const QString &caption) {
+        const QList<QAbstractButton *> buttons =
+            window ? window->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            if (button->text() == caption && button->isVisible())
+                return button;
+        fail(u"no button "_s + caption);
+        return nullptr;
+    }
+
+    void click(QAbstractButton *button) {
+        if (!button)
+            return;
+        if (!button->isEnabled())
+            return fail(u"the button "_s + button->objectName() + u" is disabled"_s);
+        button->click();
+        settle();
     }
 
     QAction *action(const QString &objectName) {
@@ -64,8 +91,9 @@ public:
     }
 
     // Clicks the row of a list that shows `text` in one of its columns.
-    void clickRow(const QString &list, const QString &text) {
-        auto *view = find<QAbstractItemView>(list);
+    void clickRow(const QString &list, const QString &text) { clickRow(find<QAbstractItemView>(list), text); }
+
+    void clickRow(QAbstractItemView *view, const QString &text) {
         if (!view)
             return;
         const QAbstractItemModel *model = view->model();
@@ -81,7 +109,7 @@ public:
             settle();
             return;
         }
-        fail(list + u" has no row "_s + text);
+        fail(view->objectName() + u" has no row "_s + text);
     }
 
     void typeInto(const QString &objectName, const QString &keys) {
@@ -103,6 +131,8 @@ public:
         settle();
         QPixmap picture;
         if (widget->isWindow() && QGuiApplication::platformName() == u"xcb"_s) {
+            // A window just shown may not have its frame yet.
+            (void)QTest::qWaitFor([widget] { return widget->frameGeometry() != widget->geometry(); }, 2000);
             const QRect frame = widget->frameGeometry();
             picture = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         } else {
@@ -113,9 +143,63 @@ public:
         std::printf("help_shots: %s %dx%d\n", qPrintable(file), picture.width(), picture.height());
     }
 
-    // Does what opens a window (a modal dialog runs its own loop, a popup does not), photographs the window that
-    // appears and closes it with Esc, as the user would.
-    void saveWindowOpenedBy(const std::function<void()> &open, const QString &file) {
+    // Picks an entry of a drop-down list with the arrow keys, as the user does (the list acts on a user's choice
+    // only, not on a change made by the program).
+    void chooseEntry(QComboBox *list, const QString &entry) {
+        if (!list)
+            return;
+        list->setFocus();
+        if (list->findText(entry) < 0)
+            return fail(list->objectName() + u" has no entry "_s + entry);
+        for (int i = 0; i <= list->count() && list->currentText() != entry; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        if (list->currentText() != entry)
+            fail(list->objectName() + u" did not reach "_s + entry);
+        settle();
+    }
+
+    // Answers the next file dialog as the user does: types the name of a file of the folder it shows and presses
+    // its OK button. Call before what opens the dialog.
+    void answerFileDialog(const QString &fileName) {
+        auto *poll = new QTimer(&window_);
+        poll->setInterval(100);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, fileName, polls = 0]() mutable {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                poll->stop();
+                poll->deleteLater();
+                // The name is typed into the dialog's name field and Enter pressed; a dialog that stays open is
+                // cancelled, so that the run goes on and reports the failure.
+                if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)) {
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, fileName);
+                    QTest::keyClick(name, Qt::Key_Return);
+                    // Enter may have gone to the name completion's popup: then the "開く" button.
+                    if (dialog->isVisible())
+                        QMetaObject::invokeMethod(dialog, "accept");
+                }
+                if (dialog->isVisible()) {
+                    fail(u"the file dialog did not take "_s + fileName);
+                    dialog->reject();
+                }
+                return;
+            }
+            if (++polls > 50) {
+                poll->stop();
+                poll->deleteLater();
+                fail(u"no file dialog appeared for "_s + fileName);
+            }
+        });
+        poll->start();
+    }
+
+    // Does what opens a window (a modal dialog runs its own loop, a popup does not), does in it what the picture
+    // shows (`prepare`), photographs it and closes it with Esc, as the user would.
+    void saveWindowOpenedBy(const std::function<void()> &open, const QString &file,
+                            const std::function<void(QWidget *)> &prepare = {}) {
         QSet<QWidget *> before;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
@@ -130,6 +214,10 @@ public:
                     w->windowType() == Qt::ToolTip)
                     continue;
                 poll.stop();
+                if (prepare) {
+                    settle();
+                    prepare(w);
+                }
                 save(w, file);
                 QTest::keyClick(w, Qt::Key_Escape);
                 if (w->isVisible())
@@ -219,6 +307,76 @@ QList<Step> steps() {
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"DeleteWord"_s)->trigger(); }, u"delword.png"_s); }},
         {u"color.png"_s,
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"ChColor"_s)->trigger(); }, u"color.png"_s); }},
+        {u"newbook.png"_s,
+         [](Shooter &s) {
+             s.saveWindowOpenedBy([&s] { s.action(u"NewWB"_s)->trigger(); }, u"newbook.png"_s,
+                                  [&s](QWidget *dialog) {
+                                      s.findIn<QLineEdit>(dialog, u"Edit1"_s)->setText(u"旅行の会話"_s);
+                                      s.chooseEntry(s.findIn<QComboBox>(dialog, u"ComboBox1"_s), u"旅行"_s);
+                                  });
+         }},
+        {u"kanji.png"_s,
+         [](Shooter &s) {
+             // 学校 as the Japanese input method leaves it in the kanji field, then both "変換" and "ハングル入力".
+             s.showPage(u"PageControl2"_s, u"TabSheet6"_s);
+             QWidget *page = s.find(u"KanjiPage"_s);
+             s.find<QPlainTextEdit>(u"Memo1"_s)->clear();
+             s.findIn<QLineEdit>(page, u"Edit3"_s)->setText(u"学校"_s);
+             s.click(s.findIn<QAbstractButton>(page, u"SpeedButton3"_s));
+             s.click(s.findIn<QAbstractButton>(page, u"SpeedButton5"_s));
+             s.click(s.findIn<QAbstractButton>(page, u"SpeedButton8"_s));
+             s.save(s.find(u"UpperPane"_s), u"kanji.png"_s);
+         }},
+        {u"library.png"_s,
+         [](Shooter &s) {
+             // The palette still holds ㄷ and ㅏ of the ソレル step: the Hanja corner shows 다, "1" its Hanja.
+             s.showPage(u"PageControl1"_s, u"TabSheet2"_s);
+             s.click(s.find<QAbstractButton>(u"GroupButton7"_s));
+             s.save(s.find(u"PageControl1"_s), u"library.png"_s);
+             s.showPage(u"PageControl1"_s, u"TabSheet1"_s);
+         }},
+        {u"settings.png"_s,
+         [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"Option"_s)->trigger(); }, u"settings.png"_s); }},
+        {u"settings_general.png"_s,
+         [](Shooter &s) {
+             s.saveWindowOpenedBy([&s] { s.action(u"Option"_s)->trigger(); }, u"settings_general.png"_s,
+                                  [&s](QWidget *dialog) {
+                                      if (auto *tabs = s.findIn<QTabWidget>(dialog, u"PageControl1"_s))
+                                          tabs->setCurrentIndex(1);
+                                  });
+         }},
+        {u"symdb.png"_s,
+         [](Shooter &s) {
+             // "開く", DBPhonet.csv, then the row of ɛ.
+             s.saveWindowOpenedBy([&s] { s.action(u"OpenSymDB"_s)->trigger(); }, u"symdb.png"_s,
+                                  [&s](QWidget *editor) {
+                                      s.answerFileDialog(u"DBPhonet.csv"_s);
+                                      s.click(s.findIn<QAbstractButton>(editor, u"DBOpen"_s));
+                                      s.clickRow(s.findIn<QAbstractItemView>(editor, u"ListView1"_s), u"025B"_s);
+                                  });
+         }},
+        {u"ceditor.png"_s,
+         [](Shooter &s) {
+             // "開く" of the candidate file, CandPhonetKo.csv (its symbol database comes with it), then the key e.
+             s.saveWindowOpenedBy([&s] { s.action(u"OpenCEditor"_s)->trigger(); }, u"ceditor.png"_s,
+                                  [&s](QWidget *editor) {
+                                      s.answerFileDialog(u"CandPhonetKo.csv"_s);
+                                      s.click(s.findIn<QAbstractButton>(editor, u"CEOpen"_s));
+                                      s.click(s.buttonIn(editor, u"e"_s));
+                                  });
+         }},
+        {u"htmltool.png"_s,
+         [](Shooter &s) {
+             s.saveWindowOpenedBy([&s] { s.action(u"MakeHTML"_s)->trigger(); }, u"htmltool.png"_s,
+                                  [&s](QWidget *tool) {
+                                      s.chooseEntry(s.findIn<QComboBox>(tool, u"ComboBox1"_s), u"CandPhonetKo.csv"_s);
+                                      s.click(s.findIn<QAbstractButton>(tool, u"HMMake"_s));
+                                  });
+         }},
+        {u"convert.png"_s,
+         [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"ConvWBTool"_s)->trigger(); }, u"convert.png"_s); }},
+        {u"about.png"_s,
+         [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"About"_s)->trigger(); }, u"about.png"_s); }},
     };
 }
 
