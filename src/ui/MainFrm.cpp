@@ -18,6 +18,7 @@
 #include "wordbook/widgets/UWordBookPane.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -101,7 +102,9 @@ void TransferIndicator::paintEvent(QPaintEvent *) {
 
 TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), ctx_(context) {
     setObjectName(u"MainFrm"_s);
-    setWindowIcon(QIcon(ProgramIcon(64)));
+    // The program's icon for every window, also those without a parent (the PAD window while this one is hidden).
+    QApplication::setWindowIcon(QIcon(ProgramIcon(64)));
+    setWindowIcon(QApplication::windowIcon());
     setFont(WindowFont());
     // The settings, the first-run copy and the phonetic tables are there already (Application::StartUp). The
     // commands come first: menus, tool bar and panes add their actions.
