@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -307,6 +308,35 @@ QList<Step> steps() {
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"DeleteWord"_s)->trigger(); }, u"delword.png"_s); }},
         {u"color.png"_s,
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"ChColor"_s)->trigger(); }, u"color.png"_s); }},
+        {u"regword.png"_s,
+         [](Shooter &s) {
+             // 도서관 composed in the Hangul area comes into the dialog; "発音" fills the symbols and the kana.
+             s.find<QLineEdit>(u"Edit1"_s)->clear();
+             s.find<QPlainTextEdit>(u"Memo1"_s)->setPlainText(u"도서관"_s);
+             s.saveWindowOpenedBy([&s] { s.action(u"RegWord"_s)->trigger(); }, u"regword.png"_s,
+                                  [&s](QWidget *dialog) {
+                                      s.click(s.findIn<QAbstractButton>(dialog, u"PronounceBtn"_s));
+                                      s.findIn<QLineEdit>(dialog, u"Edit4"_s)->setText(u"図書館"_s);
+                                  });
+             s.find<QPlainTextEdit>(u"Memo1"_s)->clear();
+         }},
+        {u"search.png"_s,
+         [](Shooter &s) {
+             // 日 in the Japanese field of the books' folder ("ｶﾚﾝﾄ"), then a click on 일본 opens the detail panel.
+             s.saveWindowOpenedBy(
+                 [&s] { s.action(u"SearchWord"_s)->trigger(); }, u"search.png"_s,
+                 [&s](QWidget *search) {
+                     s.click(s.findIn<QAbstractButton>(search, u"RadioButton1"_s));
+                     s.chooseEntry(s.findIn<QComboBox>(search, u"ComboBox1"_s), u"日本語"_s);
+                     s.findIn<QLineEdit>(search, u"Edit1"_s)->setText(u"日"_s);
+                     s.click(s.findIn<QAbstractButton>(search, u"SearchBtn"_s));
+                     QLabel *status = s.findIn<QLabel>(search, u"StatusLabel"_s);
+                     if (status &&
+                         !QTest::qWaitFor([status] { return status->text().startsWith(u"検索結果"_s); }, 10000))
+                         s.fail(u"the search did not finish"_s);
+                     s.clickRow(s.findIn<QAbstractItemView>(search, u"ListView1"_s), u"일본"_s);
+                 });
+         }},
         {u"newbook.png"_s,
          [](Shooter &s) {
              s.saveWindowOpenedBy([&s] { s.action(u"NewWB"_s)->trigger(); }, u"newbook.png"_s,
@@ -377,6 +407,25 @@ QList<Step> steps() {
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"ConvWBTool"_s)->trigger(); }, u"convert.png"_s); }},
         {u"about.png"_s,
          [](Shooter &s) { s.saveWindowOpenedBy([&s] { s.action(u"About"_s)->trigger(); }, u"about.png"_s); }},
+        // The PAD closes the open word book: it comes last.
+        {u"pad.png"_s,
+         [](Shooter &s) {
+             // r (ㄷ), q (ㅏ), 2 puts 다 into the line; r and q again show the candidates on the ソレル page.
+             s.saveWindowOpenedBy([&s] { s.action(u"PadMode"_s)->trigger(); }, u"pad.png"_s,
+                                  [&s](QWidget *pad) {
+                                      if (auto *pages = s.findIn<QTabWidget>(pad, u"PageControl1"_s))
+                                          pages->setCurrentIndex(0);
+                                      QLineEdit *line = s.findIn<QLineEdit>(pad, u"Edit1"_s);
+                                      if (!line)
+                                          return;
+                                      line->setFocus();
+                                      for (char key : {'r', 'q', '2', 'r', 'q'})
+                                          QTest::keyClick(line, key);
+                                      s.settle();
+                                  });
+             s.window().activateWindow();
+             s.settle(500);
+         }},
     };
 }
 
