@@ -227,6 +227,8 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
 }
 
 TMainFrm::~TMainFrm() {
+    // The children go after this body; focus moving between them then must not reach this window's handlers.
+    disconnect(qApp, nullptr, this, nullptr);
     ctx_.phonetic.setPopupView(nullptr);
     if (autoPaste_)
         autoPaste_->removeView(this);

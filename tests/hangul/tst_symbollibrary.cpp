@@ -161,7 +161,8 @@ void TestSymbolLibrary::setContents() {
     QFETCH(int, set);
     QFETCH(int, cell);
     QFETCH(int, code);
-    const LibraryCell &c = setCells(set)[cell];
+    const auto cells = setCells(set); // the cell below refers into this copy
+    const LibraryCell &c = cells[cell];
     QCOMPARE(c.character, code ? QString(QChar(char16_t(code))) : QString());
     QCOMPARE(c.enabled, code != 0);
 }

@@ -114,7 +114,11 @@ TWordBookPane::TWordBookPane(Settings &settings, DataFolders &folders, Platform 
     applyPanelWidth();
 }
 
-TWordBookPane::~TWordBookPane() = default;
+TWordBookPane::~TWordBookPane() {
+    // The handlers connected here go with this pane and change the commands' states as they go: the state of
+    // "新規作成" must not call back into a pane that is half destroyed. (The commands may be gone already.)
+    disconnect(newBookChanged_);
+}
 
 void TWordBookPane::connectCommands() {
     commands_.connect(Command::JumpWord, this, &TWordBookPane::JumpWordExecute);
@@ -130,7 +134,7 @@ void TWordBookPane::connectCommands() {
     // "新規作成" is the command NewWB: enabled while the command is and the panel is not sliding.
     QAction *newBook = commands_.action(Command::NewWB);
     connect(NewWBButton, &QPushButton::clicked, newBook, &QAction::trigger);
-    connect(newBook, &QAction::changed, this, [this] { setMenuButtonsEnabled(menuButtonsEnabled_); });
+    newBookChanged_ = connect(newBook, &QAction::changed, this, [this] { setMenuButtonsEnabled(menuButtonsEnabled_); });
     setMenuButtonsEnabled(true);
 }
 

@@ -161,6 +161,7 @@ private:
     int panelWidth_ = OpenPanelWidth;
     bool doorOpen_ = true;
     bool menuButtonsEnabled_ = true;
+    QMetaObject::Connection newBookChanged_; // "新規作成" follows the state of its command
     QPalette openPalette_;
     QPalette closedPalette_;
 };
