@@ -4,6 +4,8 @@
 #include "tests/fuzz/FuzzInput.h"
 #include "wordbook/FlashCards.h"
 
+#include <QStringDecoder>
+
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -16,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     WordBook book = ImportFlashCards(table, mapping, QStringLiteral("t"), GroupFromTags(table, mapping.tagsColumn));
     if (book.words.size() != table.rows.size())
         std::abort();
-    // UTF-8 has no lone surrogates: those the input held come back as U+FFFD.
+    // UTF-8 has no lone surrogates: those the input held come back as U+FFFD. A U+FEFF at the start of a field is
+    // a character of the field, not a byte-order mark (QString::fromUtf8 would drop it).
     for (WordEntry &word : book.words)
         for (QString *field : {&word.foreignWord, &word.phoneticSymbols, &word.phoneticKana, &word.japanese, &word.note,
                                &word.soundFile, &word.textColor})
-            *field = QString::fromUtf8(field->toUtf8());
+            *field = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)(field->toUtf8());
 
     const FlashCardTable again = ParseFlashCards(ExportFlashCards(book));
     const WordBook back = ImportFlashCards(again, GuessFieldMapping(again), QStringLiteral("t"), QString());
