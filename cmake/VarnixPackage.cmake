@@ -15,7 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VARNIX_WEB_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, fonts-noto-cjk, fonts-sil-charis | fonts-noto-core, fonts-symbola, qt6-translations-l10n")
+# The speech libraries are opened at run time, so the package names them itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libespeak-ng1, libpcaudio0, fonts-nanum, fonts-noto-cjk, fonts-sil-charis | fonts-noto-core, fonts-symbola, qt6-translations-l10n")
 # The guide and sound files open with the desktop's default application.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -10,7 +10,7 @@ namespace {
 
 struct ResolvedName {
     QStringList substitutes; // the substitutions the name had when it was resolved
-    QStringList families;    // the installed family it stands for, then the installed substitutions after it
+    QString family;          // the installed family it stands for
 };
 
 // The installed families by their names in lower case (Qt matches family names without regard to case, and keeps
@@ -35,24 +35,23 @@ QHash<QString, ResolvedName> &resolvedNames() {
     return names;
 }
 
-// The families a font of that name asks for: the installed family first, so that Qt finds it at once, then the
-// installed substitutions that followed it, which keep drawing the characters the first one lacks, as before.
-QStringList resolvedFamilies(const QString &name) {
+// The installed family a font of that name asks for: the name itself when it is installed, else the first
+// installed substitution. Only that one family goes into the font. A font with more families (or with
+// substitutions of its own) makes Qt ask fontconfig for the fallback fonts of every script and size it meets, which
+// costs more than all the rest of the font set-up; with one family the fallbacks are looked up only for a character
+// the family lacks, and then in fontconfig's order for its script.
+QString resolvedFamily(const QString &name) {
     const QStringList substitutes = QFont::substitutes(name);
     QHash<QString, ResolvedName> &names = resolvedNames();
     const auto found = names.constFind(name);
     if (found != names.constEnd() && found->substitutes == substitutes)
-        return found->families;
-    QStringList families;
-    if (const QString own = installedName(name); !own.isEmpty())
-        families.append(own);
-    for (const QString &substitute : substitutes) {
-        if (const QString family = installedName(substitute); !family.isEmpty() && !families.contains(family))
-            families.append(family);
-    }
-    if (families.isEmpty())
-        families.append(name); // nothing installed behind it: Qt finds what it can
-    return names.insert(name, ResolvedName{substitutes, families}).value().families;
+        return found->family;
+    QString family = installedName(name);
+    for (auto it = substitutes.cbegin(); family.isEmpty() && it != substitutes.cend(); ++it)
+        family = installedName(*it);
+    if (family.isEmpty())
+        family = name; // nothing installed behind it: Qt finds what it can
+    return names.insert(name, ResolvedName{substitutes, family}).value().family;
 }
 
 QHash<QString, QFont> &sharedFonts() {
@@ -61,15 +60,13 @@ QHash<QString, QFont> &sharedFonts() {
 }
 
 QFont sharedFont(const QString &name, int size, bool pixels, bool bold) {
-    const QStringList families = resolvedFamilies(name);
-    const QString key =
-        families.join(u'\n') + u'\n' + QString::number(size) + (pixels ? u'p' : u't') + (bold ? u'b' : u'r');
+    const QString family = resolvedFamily(name);
+    const QString key = family + u'\n' + QString::number(size) + (pixels ? u'p' : u't') + (bold ? u'b' : u'r');
     QHash<QString, QFont> &fonts = sharedFonts();
     const auto found = fonts.constFind(key);
     if (found != fonts.constEnd())
         return *found;
-    QFont font;
-    font.setFamilies(families);
+    QFont font(family);
     if (pixels)
         font.setPixelSize(size);
     else if (size > 0)
@@ -84,7 +81,7 @@ QFont sharedFont(const QString &name, int size, bool pixels, bool bold) {
 QString InstalledFamily(const QString &name) {
     if (name.isEmpty())
         return name;
-    return resolvedFamilies(name).constFirst();
+    return resolvedFamily(name);
 }
 
 QFont PixelFont(const QString &name, int pixelSize, bool bold) {

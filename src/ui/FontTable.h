@@ -15,8 +15,8 @@ namespace varnix {
 
 // The installed family a font name stands for: the name itself when it is installed, else the first installed
 // family among its substitutions, else the name unchanged (Qt then finds what it can). Each name is looked up once
-// (again only when its substitutions change). The program's fonts ask for that family first and then for the
-// installed substitutions after it, which draw the characters it lacks, as they did before.
+// (again only when its substitutions change). The program's fonts ask for that family alone; a character it lacks
+// is drawn by the font fontconfig offers for it.
 QString InstalledFamily(const QString &name);
 
 // The program's font of a family name at a pixel or point size, its name resolved: one QFont for each, shared.

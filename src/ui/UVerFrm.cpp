@@ -1,6 +1,7 @@
 #include "ui/UVerFrm.h"
 
 #include "core/Settings.h"
+#include "ui/FontTable.h"
 #include "ui/MainFrm.h"
 #include "ui/Pictures.h"
 
@@ -39,9 +40,7 @@ TVerFrm::TVerFrm(Platform &platform, const Settings &settings, QWidget *parent)
     auto *facts = new QGridLayout;
     facts->setHorizontalSpacing(12);
     facts->setVerticalSpacing(8);
-    QFont valueFont(u"ＭＳ Ｐゴシック"_s);
-    valueFont.setPointSize(14);
-    valueFont.setBold(true);
+    const QFont valueFont = PointFont(u"ＭＳ Ｐゴシック"_s, 14, true);
     ProductName = new QLabel(u"Varnix"_s, software);
     ProductName->setObjectName(u"ProductName"_s);
     Version = new QLabel(ProgramVersionText(), software);

@@ -41,9 +41,9 @@ void TestFontTable::namesResolveToInstalledFamilies() {
     // A desktop name stands for its first installed substitution, skipping substitutions that are not installed.
     QFont::insertSubstitutions(u"Varnix Test Desktop Font"_s, {u"No Such Family 1"_s, installed_, second_});
     QCOMPARE(InstalledFamily(u"Varnix Test Desktop Font"_s), installed_);
-    // Its fonts ask for that family first, then for the installed substitutions after it, which draw what the
-    // first one lacks.
-    QCOMPARE(PixelFont(u"Varnix Test Desktop Font"_s, 16).families(), (QStringList{installed_, second_}));
+    // Its fonts ask for that family alone: a second family would make Qt look up the fallback fonts of every
+    // script and size at once.
+    QCOMPARE(PixelFont(u"Varnix Test Desktop Font"_s, 16).families(), QStringList{installed_});
     // A name with nothing installed behind it is left to Qt unchanged.
     QCOMPARE(InstalledFamily(u"No Such Family 2"_s), u"No Such Family 2"_s);
     QCOMPARE(InstalledFamily(QString()), QString());

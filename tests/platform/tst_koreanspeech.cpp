@@ -1,6 +1,7 @@
-// Korean speech: espeak-ng's Korean voice into memory (no sound device needed), and the speech service over an
-// output of the test's own: off the GUI thread, a newer word replacing an older one, one message when nothing
-// can be heard, and an end that does not wait for a stuck device.
+// Korean speech: espeak-ng's Korean voice into memory (no sound device needed), its library opened only when the
+// first word is spoken, and the speech service over an output of the test's own: off the GUI thread, a newer word
+// replacing an older one, one message when nothing can be heard, and an end that does not wait for a stuck
+// device.
 
 #include "platform/linux/KoreanSpeech.h"
 
@@ -72,6 +73,7 @@ double rms(const QList<qint16> &samples) {
 class TestKoreanSpeech : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void librariesOpenedWithFirstWord();
     void synthesisIntoMemory();
     void nothingToSay();
     void playsOffTheGuiThread();
@@ -79,6 +81,25 @@ private Q_SLOTS:
     void noDeviceToldOnce();
     void endDoesNotWaitForStuckDevice();
 };
+
+// Whether a shared library whose file name starts so is mapped into this process.
+static bool libraryLoaded(const char *name) {
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(QByteArray("/") + name);
+}
+
+void TestKoreanSpeech::librariesOpenedWithFirstWord() {
+    // The program starts without them: a service that has not spoken yet has not loaded them either.
+    {
+        KoreanSpeech idle;
+        QVERIFY(!libraryLoaded("libespeak-ng.so"));
+        QVERIFY(!libraryLoaded("libpcaudio.so"));
+    }
+    QVERIFY(!SynthesizeKoreanSpeech(u"가"_s).samples.isEmpty());
+    QVERIFY(libraryLoaded("libespeak-ng.so"));
+}
 
 void TestKoreanSpeech::synthesisIntoMemory() {
     const SpeechWave wave = SynthesizeKoreanSpeech(u"안녕하세요"_s);

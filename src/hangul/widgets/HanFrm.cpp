@@ -2,6 +2,7 @@
 
 #include "hangul/SorelEngine.h"
 #include "hangul/widgets/Sorel.h"
+#include "ui/FontTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,9 +45,7 @@ THanFrm::THanFrm(SorelEngine &engine, const Settings &settings, Platform &platfo
     setObjectName(kName);
     setWindowTitle(kName);
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont windowFont(u"メイリオ"_s);
-    windowFont.setPixelSize(15);
-    setFont(windowFont);
+    setFont(PixelFont(u"メイリオ"_s, 15));
     Sorel1 = new TSorel(engine, settings, platform, PaletteWindowSlot, this);
     Sorel1->move(0, 0);
     setFixedSize(Sorel1->size());

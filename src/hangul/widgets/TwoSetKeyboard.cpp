@@ -5,6 +5,7 @@
 #include "hangul/TwoSetKeyTable.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
+#include "ui/FontTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,11 +58,8 @@ QToolButton *flatButton(QWidget *parent, const QString &name, const QFont &font)
 
 TwoSetKeyboard::TwoSetKeyboard(Platform &platform, Background background, QWidget *parent)
     : QWidget(parent), platform_(platform), background_(background) {
-    QFont capFont(u"Times New Roman"_s);
-    capFont.setPointSize(13);
-    QFont characterFont(u"GulimChe"_s);
-    characterFont.setPointSize(15);
-    characterFont.setBold(true);
+    const QFont capFont = PointFont(u"Times New Roman"_s, 13);
+    const QFont characterFont = PointFont(u"GulimChe"_s, 15, true);
     for (int key = 0; key < TwoSetKeyCount; ++key) {
         QToolButton *cap = flatButton(this, u"CapButton%1"_s.arg(key), capFont);
         cap->setEnabled(false);
@@ -98,10 +96,7 @@ TwoSetKeyboard::TwoSetKeyboard(Platform &platform, Background background, QWidge
     letters_->setObjectName(u"LettersIndicator"_s);
     letters_->setAccessibleName(u"ハングル／英字"_s);
     letters_->setAlignment(Qt::AlignCenter);
-    QFont lettersFont(u"GulimChe"_s);
-    lettersFont.setPointSize(13);
-    lettersFont.setBold(true);
-    letters_->setFont(lettersFont);
+    letters_->setFont(PointFont(u"GulimChe"_s, 13, true));
     letters_->setFrameShape(QFrame::Box);
     letters_->setAutoFillBackground(true);
     letters_->hide();

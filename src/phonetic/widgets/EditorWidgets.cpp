@@ -2,6 +2,7 @@
 
 #include "core/KeyboardLayout.h"
 #include "phonetic/SymbolRowsModel.h"
+#include "ui/FontTable.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
 #include "wordbook/widgets/ListCellPaint.h"
@@ -345,9 +346,7 @@ void SymbolListDelegate::paintHeader(QPainter *painter, const QStyleOptionViewIt
     const QRect textRect = r.adjusted(8, 0, -8, -3);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignBottom, title);
     const int nameWidth = painter->fontMetrics().horizontalAdvance(title);
-    QFont small(u"Tahoma"_s);
-    small.setPointSize(9);
-    painter->setFont(small);
+    painter->setFont(PointFont(u"Tahoma"_s, 9));
     painter->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
     painter->drawText(textRect.adjusted(nameWidth + 10, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom,
                       index.data(SymbolRowsModel::GroupSubtitleRole).toString());

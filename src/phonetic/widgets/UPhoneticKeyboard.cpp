@@ -6,6 +6,7 @@
 #include "phonetic/PhoneticKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
+#include "ui/FontTable.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -72,10 +73,8 @@ QPushButton *TPhoneticKeyboard::makeKey(const QString &label, bool upper) {
     button->setFocusPolicy(Qt::NoFocus);
     const bool enabled = !label.isEmpty() && engine_.IsTrigger(label.at(0));
     button->setEnabled(enabled);
-    QFont f(u"Tahoma"_s);
     const int base = font().pointSize() > 0 ? font().pointSize() : 9;
-    f.setPointSize(!upper && enabled ? base + 2 : base);
-    button->setFont(f);
+    button->setFont(PointFont(u"Tahoma"_s, !upper && enabled ? base + 2 : base));
     connect(button, &QPushButton::clicked, this, [this, button] { KeyClick(button); });
     return button;
 }

@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +17,59 @@ using namespace Qt::StringLiterals;
 namespace varnix {
 
 namespace {
+
+// The speech libraries are opened when the first word is spoken, not when the program starts: with the sound
+// libraries they draw in they are some twenty shared objects that a run without speech never needs.
+template <typename Function> bool resolve(void *library, const char *name, Function *&function) {
+    function = library ? reinterpret_cast<Function *>(dlsym(library, name)) : nullptr;
+    return function != nullptr;
+}
+
+struct EspeakLibrary {
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+    bool loaded = false;
+
+    static const EspeakLibrary &get() {
+        static const EspeakLibrary library = [] {
+            EspeakLibrary l;
+            void *handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+            l.loaded = resolve(handle, "espeak_Initialize", l.initialize) &&
+                       resolve(handle, "espeak_SetSynthCallback", l.setSynthCallback) &&
+                       resolve(handle, "espeak_SetVoiceByName", l.setVoiceByName) &&
+                       resolve(handle, "espeak_Synth", l.synth);
+            return l;
+        }();
+        return library;
+    }
+};
+
+struct PcaudioLibrary {
+    decltype(&create_audio_device_object) create = nullptr;
+    decltype(&audio_object_open) open = nullptr;
+    decltype(&audio_object_write) write = nullptr;
+    decltype(&audio_object_drain) drain = nullptr;
+    decltype(&audio_object_flush) flush = nullptr;
+    decltype(&audio_object_close) close = nullptr;
+    decltype(&audio_object_destroy) destroy = nullptr;
+    bool loaded = false;
+
+    static const PcaudioLibrary &get() {
+        static const PcaudioLibrary library = [] {
+            PcaudioLibrary l;
+            void *handle = dlopen("libpcaudio.so.0", RTLD_NOW | RTLD_LOCAL);
+            l.loaded =
+                resolve(handle, "create_audio_device_object", l.create) &&
+                resolve(handle, "audio_object_open", l.open) && resolve(handle, "audio_object_write", l.write) &&
+                resolve(handle, "audio_object_drain", l.drain) && resolve(handle, "audio_object_flush", l.flush) &&
+                resolve(handle, "audio_object_close", l.close) && resolve(handle, "audio_object_destroy", l.destroy);
+            return l;
+        }();
+        return library;
+    }
+};
 
 // espeak-ng keeps its state in globals: one caller at a time, whatever the thread.
 std::mutex &engineMutex() {
@@ -35,11 +90,14 @@ int collectSamples(short *samples, int count, espeak_EVENT *events) {
 // 0 when the library or its Korean voice is missing.
 int engineSampleRate() {
     static const int rate = [] {
-        const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        const EspeakLibrary &espeak = EspeakLibrary::get();
+        if (!espeak.loaded)
+            return 0;
+        const int sampleRate = espeak.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (sampleRate <= 0)
             return 0;
-        espeak_SetSynthCallback(collectSamples);
-        if (espeak_SetVoiceByName("ko") != EE_OK)
+        espeak.setSynthCallback(collectSamples);
+        if (espeak.setVoiceByName("ko") != EE_OK)
             return 0;
         return sampleRate;
     }();
@@ -50,43 +108,48 @@ class DeviceOutput : public SpeechOutput {
 public:
     ~DeviceOutput() override {
         if (open_)
-            audio_object_close(audio_);
+            pcaudio_->close(audio_);
         if (audio_)
-            audio_object_destroy(audio_);
+            pcaudio_->destroy(audio_);
     }
 
     bool open(int sampleRate) override {
+        if (!pcaudio_)
+            pcaudio_ = &PcaudioLibrary::get(); // opened with the first word spoken
+        if (!pcaudio_->loaded)
+            return false;
         if (!audio_)
-            audio_ = create_audio_device_object(nullptr, "Varnix", "韓国語の読み上げ");
+            audio_ = pcaudio_->create(nullptr, "Varnix", "韓国語の読み上げ");
         if (!audio_)
             return false;
         const audio_object_format format =
             QSysInfo::ByteOrder == QSysInfo::LittleEndian ? AUDIO_OBJECT_FORMAT_S16LE : AUDIO_OBJECT_FORMAT_S16BE;
-        open_ = audio_object_open(audio_, format, uint32_t(sampleRate), 1) == 0;
+        open_ = pcaudio_->open(audio_, format, uint32_t(sampleRate), 1) == 0;
         return open_;
     }
 
     bool write(const qint16 *samples, qsizetype count) override {
-        return open_ && audio_object_write(audio_, samples, size_t(count) * sizeof(qint16)) == 0;
+        return open_ && pcaudio_->write(audio_, samples, size_t(count) * sizeof(qint16)) == 0;
     }
 
     void finish() override {
         if (!open_)
             return;
-        audio_object_drain(audio_);
-        audio_object_close(audio_);
+        pcaudio_->drain(audio_);
+        pcaudio_->close(audio_);
         open_ = false;
     }
 
     void stop() override {
         if (!open_)
             return;
-        audio_object_flush(audio_);
-        audio_object_close(audio_);
+        pcaudio_->flush(audio_);
+        pcaudio_->close(audio_);
         open_ = false;
     }
 
 private:
+    const PcaudioLibrary *pcaudio_ = nullptr;
     audio_object *audio_ = nullptr;
     bool open_ = false;
 };
@@ -102,8 +165,8 @@ SpeechWave SynthesizeKoreanSpeech(const QString &text) {
     const int rate = engineSampleRate();
     if (rate <= 0)
         return wave;
-    if (espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                     &wave.samples) != EE_OK)
+    if (EspeakLibrary::get().synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                                   nullptr, &wave.samples) != EE_OK)
         wave.samples.clear();
     wave.sampleRate = wave.samples.isEmpty() ? 0 : rate;
     return wave;

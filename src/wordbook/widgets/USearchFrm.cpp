@@ -8,6 +8,7 @@
 #include "phonetic/widgets/PhoneticFields.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
+#include "ui/FontTable.h"
 #include "wordbook/widgets/ListCellPaint.h"
 #include "wordbook/widgets/UModalDialog.h"
 #include "wordbook/widgets/UWordBookPane.h"
@@ -278,10 +279,7 @@ void TSearchFrm::buildBottomBar() {
     InputBtn = MakeDialogButton(kInput, u"InputBtn"_s, this);
     EditBtn = MakeDialogButton(kEdit, u"EditBtn"_s, this);
     SorelBtn = MakeDialogButton(kSorel, u"SorelBtn"_s, this);
-    QFont sorelFont(u"Times New Roman"_s);
-    sorelFont.setPointSize(12);
-    sorelFont.setBold(true);
-    SorelBtn->setFont(sorelFont);
+    SorelBtn->setFont(PointFont(u"Times New Roman"_s, 12, true));
     SorelBtn->setAccessibleName(u"Sorel パレット"_s);
     CloseBtn = MakeDialogButton(kClose, u"CloseBtn"_s, this);
     connect(InputBtn, &QPushButton::clicked, this, [this] { controller_->InputBtnClick(); });

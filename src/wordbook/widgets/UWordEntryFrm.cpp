@@ -7,6 +7,7 @@
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "phonetic/widgets/PhoneticFields.h"
 #include "platform/Platform.h"
+#include "ui/FontTable.h"
 #include "wordbook/widgets/UModalDialog.h"
 
 #include <QAbstractListModel>
@@ -138,10 +139,7 @@ void TWordEntryFrm::buildFields() {
     PlayBtn = MakeDialogButton(kPlay, u"PlayBtn"_s, this);
     connect(PlayBtn, &QPushButton::clicked, this, [this] { controller_->PlayBtnClick(); });
     SorelBtn = MakeDialogButton(kSorel, u"SorelBtn"_s, this);
-    QFont sorelFont(u"Times New Roman"_s);
-    sorelFont.setPointSize(14);
-    sorelFont.setBold(true);
-    SorelBtn->setFont(sorelFont);
+    SorelBtn->setFont(PointFont(u"Times New Roman"_s, 14, true));
     SorelBtn->setAccessibleName(u"Sorel パレット"_s);
     connect(SorelBtn, &QPushButton::clicked, this, &TWordEntryFrm::SorelBtnClick);
 }
