@@ -57,8 +57,10 @@ void MainWindow_SorelPick(benchmark::State &state) {
     for (auto _ : state) {
         const int digit = 2 + n % 8;
         home.platform.heldKeys.insert(vk::Digit0 + digit);
+        home.platform.currentKeyDigit = digit; // the digit key's own key-down, as the X server reports it
         QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, QString::number(digit));
         QApplication::sendEvent(memo, &press);
+        home.platform.currentKeyDigit = -1;
         home.platform.heldKeys.remove(vk::Digit0 + digit);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, QString::number(digit));
         QApplication::sendEvent(memo, &release);
