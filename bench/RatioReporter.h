@@ -21,6 +21,8 @@ public:
 
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
+            if (run.error_occurred)
+                failed_ = true;
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             Measure &m = measures_[run.benchmark_name()];
@@ -47,6 +49,9 @@ public:
         }
     }
 
+    // A benchmark stopped with an error: its figure is missing, and the program says so by its exit status.
+    bool failed() const { return failed_; }
+
 private:
     struct Measure {
         double seconds = 0;     // CPU seconds per iteration
@@ -54,9 +59,10 @@ private:
     };
     Pairs pairs_;
     std::map<std::string, Measure> measures_;
+    bool failed_ = false;
 };
 
-// main() of a benchmark program that reports these ratios.
+// main() of a benchmark program that reports these ratios. Exits with 1 when a benchmark stopped with an error.
 inline int RunWithRatios(int argc, char **argv, RatioReporter::Pairs pairs) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -64,7 +70,7 @@ inline int RunWithRatios(int argc, char **argv, RatioReporter::Pairs pairs) {
     RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }
 
 } // namespace varnix::bench
