@@ -12,6 +12,7 @@
 #include "ui/Commands.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FontTable.h"
+#include "ui/HintLineEdit.h"
 #include "ui/MainFrmWords.h"
 #include "ui/Pictures.h"
 #include "ui/QtULib.h"
@@ -298,11 +299,12 @@ void TMainFrm::buildPanes(QWidget *body) {
     auto *areaColumn = new QVBoxLayout(areas);
     areaColumn->setContentsMargins(0, 0, 0, 0);
     areaColumn->setSpacing(0);
-    Edit1 = new QLineEdit(areas);
+    auto *phoneticArea = new HintLineEdit(areas);
+    Edit1 = phoneticArea;
     Edit1->setObjectName(u"Edit1"_s);
     // One line high, as high as its font needs (the phonetic font can be changed up to 50 points).
     Edit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Edit1->setPlaceholderText(u"< 発音記号 >"_s);
+    phoneticArea->setHint(u"< 発音記号 >"_s);
     Memo1 = new QPlainTextEdit(areas);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setTabChangesFocus(false);

@@ -1,7 +1,8 @@
-// The font table: desktop font names resolved to installed families once, the program's fonts shared, and the
-// built-in pictures that replaced the ones painted at start-up.
+// The font table: desktop font names resolved to installed families once, the program's fonts shared, the
+// built-in pictures that replaced the ones painted at start-up, and the field hint drawn in the window's family.
 
 #include "ui/FontTable.h"
+#include "ui/HintLineEdit.h"
 #include "ui/Pictures.h"
 
 #include <QFontDatabase>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void newSubstitutionsAreSeen();
     void fontsKeepSizeAndWeight();
     void builtInPictures();
+    void hintWhileEmpty();
 
 private:
     QString installed_; // an installed family, as the font database spells it
@@ -97,6 +99,40 @@ void TestFontTable::builtInPictures() {
     QCOMPARE(PanelPicture().size(), QSize(88, 61));
     QCOMPARE(ProgramIcon(64).size(), QSize(64, 64));
     QCOMPARE(ProgramIcon(40).size(), QSize(40, 40));
+}
+
+// The pixels of the field's text area that are not its background.
+static int inkedPixels(QLineEdit &field) {
+    const QImage image = field.grab().toImage();
+    const QRgb background = field.palette().color(QPalette::Base).rgb();
+    int inked = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            inked += image.pixel(x, y) != background ? 1 : 0;
+    return inked;
+}
+
+void TestFontTable::hintWhileEmpty() {
+    HintLineEdit field;
+    field.setFont(PointFont(u"DejaVu Sans"_s, 16));
+    field.resize(240, 40);
+    const int blank = inkedPixels(field);
+    field.setHint(u"< 発音記号 >"_s);
+    QCOMPARE(field.hint(), u"< 発音記号 >"_s);
+    QCOMPARE(field.accessibleName(), u"< 発音記号 >"_s);
+    QVERIFY(field.placeholderText().isEmpty()); // Qt's own placeholder would draw it in the field's font
+    // Drawn while the field is empty, in the window's family at the field's size.
+    QVERIFY(inkedPixels(field) > blank + 50);
+    QCOMPARE(field.hintFont().family(), InstalledFamily(u"ＭＳ Ｐゴシック"_s));
+    QCOMPARE(field.hintFont().pixelSize(), QFontInfo(field.font()).pixelSize());
+    // Gone as soon as there is text: the field looks as it would without a hint.
+    field.setText(u"a"_s);
+    const QImage withHint = field.grab().toImage();
+    HintLineEdit plain;
+    plain.setFont(field.font());
+    plain.resize(field.size());
+    plain.setText(u"a"_s);
+    QCOMPARE(withHint, plain.grab().toImage());
 }
 
 QTEST_MAIN(TestFontTable)

@@ -11,6 +11,7 @@
 #include "tests/support/TestFolders.h"
 #include "ui/Application.h"
 #include "ui/Commands.h"
+#include "ui/HintLineEdit.h"
 #include "ui/MainFrm.h"
 #include "wordbook/widgets/UWordBookPane.h"
 
@@ -88,7 +89,9 @@ void TestMainWindow::layoutAndStartState() {
     QCOMPARE(f.pageControl2()->tabText(3), u"漢字ﾊﾝｸﾞﾙ"_s);
     QCOMPARE(f.pageControl1()->tabText(0), u"単語リスト"_s);
     QCOMPARE(f.pageControl1()->tabText(1), u"記号奥の手"_s);
-    QCOMPARE(f.edit1()->placeholderText(), u"< 発音記号 >"_s);
+    const auto *phoneticArea = qobject_cast<HintLineEdit *>(f.edit1());
+    QVERIFY(phoneticArea);
+    QCOMPARE(phoneticArea->hint(), u"< 発音記号 >"_s);
     QCOMPARE(f.edit2()->text(), u"韓国語 ﾘｯﾁ1"_s);
     QCOMPARE(f.statusPanel(0)->width(), 250);
     QCOMPARE(f.statusPanel(1)->width(), 480);
