@@ -99,6 +99,9 @@ TwoSetKeyboard::TwoSetKeyboard(Platform &platform, Background background, QWidge
     letters_->setFont(PointFont(u"GulimChe"_s, 13, true));
     letters_->setFrameShape(QFrame::Box);
     letters_->setAutoFillBackground(true);
+    // Its place is set in build(). Sized now, so that showing it before then does not measure its text (and load
+    // its font) while the keyboard's page is still hidden.
+    letters_->resize(0, 0);
     letters_->hide();
 
     showLayer(false);
