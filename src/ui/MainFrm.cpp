@@ -5,7 +5,6 @@
 #include "hangul/widgets/SorelField.h"
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "phonetic/widgets/PhoneticFields.h"
-#include "phonetic/widgets/UPhoneticKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/QtConversions.h"
 #include "ui/AppContext.h"
@@ -205,14 +204,8 @@ TMainFrm::TMainFrm(AppContext &context, QWidget *parent) : QMainWindow(parent), 
     // … the word entry dialogs and the search, which carry out F4, F5 and F6.
     new MainWordWindows(ctx_, *this);
 
-    // … the phonetic keyboard.
-    QWidget *phoneticPage = PageControl2->widget(PhoneticTab);
-    auto *phoneticLayout = new QVBoxLayout(phoneticPage);
-    phoneticLayout->setContentsMargins(0, 0, 0, 0);
-    phoneticKeyboard_ = new TPhoneticKeyboard(ctx_.phonetic, ctx_.folders, phoneticPage);
-    phoneticLayout->addWidget(phoneticKeyboard_);
-
-    // … the kanji page and the symbol library (built when first shown), and the commands of the other windows.
+    // … the phonetic keyboard, the kanji page and the symbol library (built when first shown), and the commands of
+    // the other windows.
     buildToolPages();
     connectToolCommands();
 

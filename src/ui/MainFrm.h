@@ -163,9 +163,10 @@ public:
     QWidget *panel13() const { return Panel13; }
     TwoSetKeyboard *twoSetKeyboard() const { return twoSetKeyboard_; }
     TSorel *sorel1() const { return Sorel1; }
-    TPhoneticKeyboard *phoneticKeyboard() const { return phoneticKeyboard_; }
     TWordBookPane *wordBookPane() const { return wordBookPane_; }
-    // The kanji page and the symbol library, built on the first call (or when their tab is first chosen).
+    // The phonetic keyboard, the kanji page and the symbol library, built on the first call (or when their tab is
+    // first chosen).
+    TPhoneticKeyboard *phoneticKeyboard();
     TKanjiPage *kanjiPage();
     TSymbolLibrary *symbolLibrary();
     CandFrmView &candidatePopup() { return candView_; }

@@ -271,7 +271,10 @@ void TMainFrm::PageControl2Change(int index) {
         Memo1->setFocus();
         break;
     }
-    case PhoneticTab: Edit1->setFocus(); break;
+    case PhoneticTab:
+        phoneticKeyboard();
+        Edit1->setFocus();
+        break;
     case KanjiTab: kanjiPage()->PageShown(); break;
     default: break;
     }

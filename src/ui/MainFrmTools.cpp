@@ -46,8 +46,8 @@ using namespace Qt::StringLiterals;
 namespace varnix {
 
 // ------------------------------------------------------------------------------------------------------------
-// The kanji page and the symbol library: built when their tab is first chosen, so that start-up does not pay for
-// pages most sessions never open.
+// The phonetic keyboard, the kanji page and the symbol library: built when their tab is first chosen, so that
+// start-up does not pay for pages most sessions never open.
 
 namespace {
 
@@ -61,6 +61,13 @@ template <typename Page> Page *fillTab(QWidget *tab, Page *page) {
 }
 
 } // namespace
+
+TPhoneticKeyboard *TMainFrm::phoneticKeyboard() {
+    if (!phoneticKeyboard_)
+        phoneticKeyboard_ =
+            fillTab(PageControl2->widget(PhoneticTab), new TPhoneticKeyboard(ctx_.phonetic, ctx_.folders));
+    return phoneticKeyboard_;
+}
 
 TKanjiPage *TMainFrm::kanjiPage() {
     if (!kanjiPage_)
@@ -87,6 +94,8 @@ void TMainFrm::buildToolPages() {
     // A tab already chosen when the window is built (the settings may say so) has its page at once.
     if (PageControl1->currentIndex() == SymbolLibraryTab)
         symbolLibrary();
+    if (PageControl2->currentIndex() == PhoneticTab)
+        phoneticKeyboard();
     if (PageControl2->currentIndex() == KanjiTab)
         kanjiPage();
 }
@@ -220,7 +229,8 @@ void TMainFrm::applyTwoSetKeyboardColor() {
 }
 
 void TMainFrm::applyPhoneticKeyboardColor() {
-    phoneticKeyboard_->update();
+    if (phoneticKeyboard_)
+        phoneticKeyboard_->update();
 }
 
 void TMainFrm::applyCandidateColor() {

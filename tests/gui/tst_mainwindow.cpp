@@ -7,6 +7,7 @@
 #include "hangul/widgets/TwoSetKeyboard.h"
 #include "hangul/widgets/UKanjiPage.h"
 #include "hangul/widgets/USymbolLibrary.h"
+#include "phonetic/widgets/UPhoneticKeyboard.h"
 #include "tests/gui/MainWindowFixture.h"
 #include "tests/support/TestFolders.h"
 #include "ui/Application.h"
@@ -665,11 +666,19 @@ void TestMainWindow::tabSwitchSetsKeyboardLayout() {
 }
 
 void TestMainWindow::toolPagesBuiltWhenFirstShown() {
-    // The kanji page and the symbol library cost start-up time most sessions do not need: they come with their tab,
-    // fill it, and the kanji page takes the keys with the start-up keyboard layout.
+    // The phonetic keyboard, the kanji page and the symbol library cost start-up time most sessions do not need:
+    // they come with their tab, fill it, and the kanji page takes the keys with the start-up keyboard layout.
     Window w;
+    QVERIFY(!w.frm->findChild<TPhoneticKeyboard *>());
     QVERIFY(!w.frm->findChild<TKanjiPage *>());
     QVERIFY(!w.frm->findChild<TSymbolLibrary *>());
+    w.frm->applyPhoneticKeyboardColor(); // the settings dialog's OK before the keyboard exists
+    w.frm->pageControl2()->setCurrentIndex(TMainFrm::PhoneticTab);
+    auto *phonetic = w.frm->findChild<TPhoneticKeyboard *>();
+    QVERIFY(phonetic);
+    QTRY_VERIFY(phonetic->isVisible());
+    QCOMPARE(phonetic->size(), w.frm->pageControl2()->widget(TMainFrm::PhoneticTab)->size());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.frm->edit1()));
     w.frm->pageControl2()->setCurrentIndex(1); // the two-set page brings the Korean layout
     QCOMPARE(w.home.platform.layout, u"00000412"_s);
     w.frm->pageControl2()->setCurrentIndex(TMainFrm::KanjiTab);
@@ -689,6 +698,8 @@ void TestMainWindow::toolPagesBuiltWhenFirstShown() {
     w.frm->pageControl2()->setCurrentIndex(0);
     w.frm->pageControl2()->setCurrentIndex(TMainFrm::KanjiTab);
     QCOMPARE(w.frm->findChildren<TKanjiPage *>().size(), 1);
+    w.frm->pageControl2()->setCurrentIndex(TMainFrm::PhoneticTab);
+    QCOMPARE(w.frm->findChildren<TPhoneticKeyboard *>().size(), 1);
 }
 
 void TestMainWindow::toolCommandsAndTheirStates() {
