@@ -26,8 +26,10 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed size $(
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# The speech libraries are opened at run time: the linker does not see them, the package must still name them.
 for wanted in 'libqt6widgets6' 'libqt6gui6' 'libqt6core6' 'libhangul1' 'libxdo3' 'libx11-6' 'libc6' \
-              'fonts-nanum' 'fonts-noto-cjk' 'fonts-sil-charis | fonts-noto-core' 'qt6-translations-l10n'; do
+              'libespeak-ng1' 'libpcaudio0' 'fonts-nanum' 'fonts-noto-cjk' 'fonts-sil-charis | fonts-noto-core' \
+              'fonts-symbola' 'qt6-translations-l10n'; do
   case ", $depends," in *", $wanted"[\ ,]*) ;; *) fail "Depends lacks $wanted";; esac
 done
 
