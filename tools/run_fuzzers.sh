@@ -7,7 +7,7 @@
 # Each target starts from its seed corpus in tests/fuzz/corpus/<name> (read only) and writes what it finds into
 # BUILD_DIR/fuzz-run/<name>/new; crashing inputs land in BUILD_DIR/fuzz-run/<name>/. Afterwards the inputs that
 # add coverage are merged into the seed corpus (libFuzzer's -merge=1), so the corpus keeps what was found without
-# keeping every intermediate file.
+# keeping every intermediate file. The script ends with a failure when a target found a crash.
 set -euo pipefail
 
 build=${1:?usage: run_fuzzers.sh BUILD_DIR [SECONDS] [JOBS] [TARGET...]}
@@ -37,7 +37,7 @@ fuzz_one() {
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)
     if [ "$status" -ne 0 ]; then
         printf '%-18s FAILED (exit %s) after %s executions; see %s\n' "$name" "$status" "${execs:-?}" "$out/log"
-        return 0
+        return 1 # the other targets still run; the script ends with a failure
     fi
     local before after
     before=$(ls "$root/tests/fuzz/corpus/$name" | wc -l)
