@@ -5,6 +5,7 @@
 #include "phonetic/widgets/UCandFrm.h"
 #include "platform/linux/KeyTracker.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "tests/support/X11Run.h"
 #include "tests/wordbook/WordBookTestSupport.h"
 #include "ui/Application.h"
 #include "ui/Commands.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,16 +24,6 @@
 using namespace varnix;
 using namespace varnix::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool xdotool(const QStringList &arguments) {
-    QProcess process;
-    process.start(u"xdotool"_s, arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
-} // namespace
 
 class TestWordEntryX11 : public QObject {
     Q_OBJECT
@@ -115,26 +105,8 @@ void TestWordEntryX11::twoSetTypingAndTriggerKey() {
 
 // Runs itself again on a fresh virtual X server, so the suite needs no display of its own.
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("VARNIX_X11_CHILD")) {
-        const QString xvfbRun = QStandardPaths::findExecutable(u"xvfb-run"_s);
-        if (!xvfbRun.isEmpty()) {
-            QStringList arguments{u"-a"_s, u"-s"_s, u"-screen 0 1280x1024x24"_s, QString::fromLocal8Bit(argv[0])};
-            for (int i = 1; i < argc; ++i)
-                arguments.append(QString::fromLocal8Bit(argv[i]));
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(u"VARNIX_X11_CHILD"_s, u"1"_s);
-            environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-            environment.remove(u"DISPLAY"_s);
-            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
-            child.setProcessEnvironment(environment);
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(xvfbRun, arguments);
-            if (child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit)
-                return child.exitCode();
-            return 1;
-        }
-    }
+    if (const std::optional<int> status = varnix::test::RerunOnFreshXServer(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     TestWordEntryX11 test;
     QTEST_SET_MAIN_SOURCE_PATH
