@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +55,11 @@ void PaintListCell(QPainter *canvas, const QRect &cellRect, int margin, bool cen
     canvas->setClipRect(cellRect, Qt::IntersectClip);
     canvas->drawText(QPoint(left, top + metrics.ascent()), fitted);
     canvas->restore();
+}
+
+void SetCellColors(ListCellLook &look, const QPalette &palette, bool selected, const QColor &background) {
+    look.background = selected ? palette.color(QPalette::Active, QPalette::Highlight) : background;
+    look.text = palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
 void PaintListCell(QPainter *canvas, const QRect &cellRect, const ListCellLook &look, const QString &text) {

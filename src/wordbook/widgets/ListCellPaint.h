@@ -7,6 +7,7 @@
 
 class QFontMetrics;
 class QPainter;
+class QPalette;
 class QRect;
 
 namespace varnix {
@@ -33,6 +34,9 @@ struct ListCellLook {
     bool centred = false;
     bool drawn = true;
 };
+// A cell's colours from the view's active palette: the highlight when its row is selected, else the given
+// background with the palette's text colour.
+void SetCellColors(ListCellLook &look, const QPalette &palette, bool selected, const QColor &background);
 // Paints a cell with its look (nothing when it is not drawn); the canvas is left as it was.
 void PaintListCell(QPainter *canvas, const QRect &cellRect, const ListCellLook &look, const QString &text);
 

@@ -69,14 +69,9 @@ SearchResultDelegate::CellLook SearchResultDelegate::cellLook(const QStyleOption
         return look;
     }
     const QPalette &pal = option.palette;
-    if (option.state & QStyle::State_Selected) {
-        look.background = pal.color(QPalette::Active, QPalette::Highlight);
-        look.text = pal.color(QPalette::Active, QPalette::HighlightedText);
-    } else {
-        look.background = column == SearchResultModel::PhoneticColumn ? ToQColor(s.CandBg)
-                                                                      : pal.color(QPalette::Active, QPalette::Base);
-        look.text = pal.color(QPalette::Active, QPalette::Text);
-    }
+    SetCellColors(look, pal, option.state & QStyle::State_Selected,
+                  column == SearchResultModel::PhoneticColumn ? ToQColor(s.CandBg)
+                                                              : pal.color(QPalette::Active, QPalette::Base));
     if (column == SearchResultModel::ForeignColumn) {
         look.fontName = s.UsrMainFont;
         look.fontSize = s.TnMainFontSize;

@@ -25,16 +25,13 @@ WordListDelegate::CellLook WordListDelegate::cellLook(const QStyleOptionViewItem
         return look;
     }
     const QPalette &pal = option.palette;
-    if (option.state & QStyle::State_Selected) {
-        look.background = pal.color(QPalette::Active, QPalette::Highlight);
-        look.text = pal.color(QPalette::Active, QPalette::HighlightedText);
-    } else {
-        look.background =
-            column == WordListModel::PhoneticColumn ? ToQColor(s.CandBg) : pal.color(QPalette::Active, QPalette::Base);
-        const QString color = index.data(WordListModel::TextColorRole).toString();
-        look.text =
-            IsColorString(color) ? ToQColor(ColorFromString(color)) : pal.color(QPalette::Active, QPalette::Text);
-    }
+    const bool selected = option.state & QStyle::State_Selected;
+    SetCellColors(look, pal, selected,
+                  column == WordListModel::PhoneticColumn ? ToQColor(s.CandBg)
+                                                          : pal.color(QPalette::Active, QPalette::Base));
+    // A word's own text colour shows while its row is not selected.
+    if (const QString color = index.data(WordListModel::TextColorRole).toString(); !selected && IsColorString(color))
+        look.text = ToQColor(ColorFromString(color));
     if (index.data(WordListModel::ForeignColumnRole).toBool()) {
         look.fontName = s.UsrMainFont;
         look.fontSize = s.TnMainFontSize;
