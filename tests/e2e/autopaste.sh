@@ -25,21 +25,11 @@ xdotool key --delay 80 r q 2
 sleep 0.3
 xdotool key F9
 
-for _ in $(seq 100); do
-  [ -f "$WORK/received.txt" ] && [ "$(cat "$WORK/received.txt")" = "다" ] && break
-  sleep 0.1
-done
-received=$(cat "$WORK/received.txt" 2>/dev/null)
-[ "$received" = "다" ] || fail "the target received '$received' instead of 다"
-echo "ok: the target received $received"
+expect_received "다"
+echo "ok: the target received 다"
 
 # The clipboard as another X11 client sees it (Varnix still owns it).
-targets=$(xclip -selection clipboard -t TARGETS -o 2>/dev/null)
-for t in text/rtf text/richtext text/html UTF8_STRING; do
-  echo "$targets" | grep -qx "$t" || fail "the clipboard does not offer $t (it offers: $(echo $targets))"
-done
-plain=$(xclip -selection clipboard -t UTF8_STRING -o)
-[ "$plain" = "다" ] || fail "plain text on the clipboard is '$plain'"
+expect_clipboard_forms "다"
 rtf=$(xclip -selection clipboard -t text/rtf -o)
 case "$rtf" in *'\fcharset129 GulimChe;'*'\u45796?'*) ;; *) fail "rich text on the clipboard is '$rtf'";; esac
 html=$(xclip -selection clipboard -t text/html -o)
@@ -63,11 +53,6 @@ sleep 0.5
 xdotool key --delay 80 g k s r m f
 sleep 0.3
 xdotool key F9
-for _ in $(seq 100); do
-  [ "$(cat "$WORK/received.txt" 2>/dev/null)" = "다한글" ] && break
-  sleep 0.1
-done
-received=$(cat "$WORK/received.txt" 2>/dev/null)
-[ "$received" = "다한글" ] || fail "after two-set typing the target holds '$received' instead of 다한글"
+expect_received "다한글"
 echo "ok: two-set typing gksrmf and F9 pasted 한글"
 echo "PASS"

@@ -39,21 +39,11 @@ xdotool key --delay 80 g k s r m f
 sleep 0.3
 xdotool key Return
 
-for _ in $(seq 100); do
-  [ "$(cat "$WORK/received.txt" 2>/dev/null)" = "다한글" ] && break
-  sleep 0.1
-done
-received=$(cat "$WORK/received.txt" 2>/dev/null)
-[ "$received" = "다한글" ] || fail "the target received '$received' instead of 다한글"
-echo "ok: Enter in the PAD pasted $received into the target"
+expect_received "다한글"
+echo "ok: Enter in the PAD pasted 다한글 into the target"
 
 # The clipboard as another X11 client sees it: the rich forms, in the Hangul font at the PAD's size (18 points).
-targets=$(xclip -selection clipboard -t TARGETS -o 2>/dev/null)
-for t in text/rtf text/richtext text/html UTF8_STRING; do
-  echo "$targets" | grep -qx "$t" || fail "the clipboard does not offer $t (it offers: $(echo $targets))"
-done
-plain=$(xclip -selection clipboard -t UTF8_STRING -o)
-[ "$plain" = "다한글" ] || fail "plain text on the clipboard is '$plain'"
+expect_clipboard_forms "다한글"
 rtf=$(xclip -selection clipboard -t text/rtf -o)
 case "$rtf" in *'\fcharset129 GulimChe;'*'\fs36'*'\u45796?'*) ;; *) fail "rich text on the clipboard is '$rtf'";; esac
 echo "ok: the clipboard offers rich text, HTML and plain text"

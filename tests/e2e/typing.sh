@@ -47,11 +47,7 @@ alive() { kill -0 "$VARNIX_PID" 2>/dev/null || fail "Varnix ended after $1"; }
 
 transferred() { # expected text → the target holds it after F9
   xdotool key F9
-  for _ in $(seq 100); do
-    [ "$(cat "$WORK/received.txt" 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the target holds '$(cat "$WORK/received.txt" 2>/dev/null)' instead of '$1'"
+  expect_received "$1"
 }
 
 start_varnix

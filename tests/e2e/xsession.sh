@@ -70,3 +70,23 @@ record_target() {
   [ "$title" = "Varnix    転送先：[ E2E Target ]" ] || fail "Varnix's title is '$title'"
   echo "ok: Varnix's title shows the target: $title"
 }
+
+# Waits up to ten seconds until the target has received exactly the text; fails with what it holds otherwise.
+expect_received() {
+  for _ in $(seq 100); do
+    [ "$(cat "$WORK/received.txt" 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the target holds '$(cat "$WORK/received.txt" 2>/dev/null)' instead of '$1'"
+}
+
+# The clipboard as another X11 client sees it: the rich forms offered, and the text as plain text.
+expect_clipboard_forms() {
+  local targets plain
+  targets=$(xclip -selection clipboard -t TARGETS -o 2>/dev/null)
+  for t in text/rtf text/richtext text/html UTF8_STRING; do
+    echo "$targets" | grep -qx "$t" || fail "the clipboard does not offer $t (it offers: $(echo $targets))"
+  done
+  plain=$(xclip -selection clipboard -t UTF8_STRING -o)
+  [ "$plain" = "$1" ] || fail "plain text on the clipboard is '$plain'"
+}
